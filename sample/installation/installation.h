@@ -1,0 +1,14 @@
+// The files of the sample installation that are made by code. The plain ones lie in files/.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace zarpo::sample {
+
+// The bytes of each file, by its path from the drives folder, as in "C/ZARPO/SYSCTL/SCRN.CFG".
+using Installation = std::map<std::string, std::string>;
+
+void AddSystemFiles(Installation& files);
+
+}  // namespace zarpo::sample

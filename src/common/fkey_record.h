@@ -1,0 +1,23 @@
+// The installed labels of the function keys.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zarpo {
+
+constexpr std::string_view kFKeyFile = "SYSCTL\\KZSYS.KFM";
+
+// The file has one line for each of F1 to F10.
+constexpr int kFunctionKeys = 10;
+
+struct FKeyRecord {
+  static constexpr std::size_t kSize = 21;  // With the line end.
+  std::string label;
+  bool ends_proposal = false;  // Whether the key may end the proposal printer.
+};
+
+FKeyRecord DecodeFKeyRecord(std::string_view line);
+
+}  // namespace zarpo
