@@ -1,0 +1,21 @@
+// Signals, turned into something that the host can poll for.
+#pragma once
+
+#include <optional>
+
+#include "platform/descriptor.h"
+
+namespace zarpo::host {
+
+// From now on, and in every thread started later, signals are held for TakeSignal: those that would
+// end the host, and SIGCHLD, SIGTSTP and SIGWINCH. The answer is readable while one is held.
+[[nodiscard]] Descriptor HoldSignals();
+
+// Does not block.
+std::optional<int> TakeSignal(const Descriptor& signals);
+
+// Lets a SIGTSTP take its course, which includes the terminal library's handler, and returns when
+// the host is continued.
+void SuspendHost();
+
+}  // namespace zarpo::host
