@@ -25,6 +25,7 @@ Installation Assemble(const fs::path& text_folder) {
   Installation files;
   AddTextFiles(files, text_folder);
   AddSystemFiles(files);
+  AddProposalFiles(files);
   return files;
 }
 

@@ -10,5 +10,6 @@ namespace zarpo::sample {
 using Installation = std::map<std::string, std::string>;
 
 void AddSystemFiles(Installation& files);
+void AddProposalFiles(Installation& files);
 
 }  // namespace zarpo::sample
