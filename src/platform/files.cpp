@@ -100,17 +100,23 @@ DosError UpdateFile(std::string_view path, std::string_view bytes) {
 
 bool FileExists(std::string_view pattern) { return !FindFiles(pattern).empty(); }
 
+bool IsReadOnly(std::string_view path) { return FindTarget(path).error == DosError::kDenied; }
+
 DosError DeleteFile(std::string_view path) {
   const Target target = FindTarget(path);
   return Failed(target.error) ? target.error : Outcome(unlink(target.host_path.c_str()) == 0);
 }
 
 DosError RenameFile(std::string_view from, std::string_view to) {
+  return FindTarget(from).permissions && FindTarget(to).permissions ? DosError::kDenied
+                                                                    : RenameFileOver(from, to);
+}
+
+DosError RenameFileOver(std::string_view from, std::string_view to) {
   const std::optional<std::string> source = HostPath(from);
-  if (!source || access(source->c_str(), F_OK) != 0) return DosError::kNotFound;
+  if (!source) return DosError::kNotFound;
   const Target target = FindTarget(to);
   if (Failed(target.error)) return target.error;
-  if (target.permissions) return DosError::kDenied;
   return Outcome(std::rename(source->c_str(), target.host_path.c_str()) == 0);
 }
 

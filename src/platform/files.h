@@ -34,10 +34,15 @@ DosError UpdateFile(std::string_view path, std::string_view bytes);
 // Whether an ordinary file matches; the name may hold wildcards.
 bool FileExists(std::string_view pattern);
 
+bool IsReadOnly(std::string_view path);
+
 DosError DeleteFile(std::string_view path);
 
 // As in DOS, a file that already has the new name is kept, and the answer is kDenied.
 DosError RenameFile(std::string_view from, std::string_view to);
+
+// The same, but a file that has the new name gives way, with no moment in which the name is free.
+DosError RenameFileOver(std::string_view from, std::string_view to);
 
 // Cuts an existing file, or lengthens it with zeros.
 DosError ResizeFile(std::string_view path, std::size_t size);

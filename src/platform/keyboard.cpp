@@ -67,6 +67,8 @@ std::optional<Key> KeyboardPoll() {
   return KeyboardRead();
 }
 
+std::uint32_t KeysTaken() { return Queue().read; }
+
 void KeyboardFlush() { Queue().read = Queue().written.load(); }
 
 bool PushKey(Key key) {

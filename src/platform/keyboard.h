@@ -51,6 +51,9 @@ Key KeyboardPeek();
 // Takes a key that is already there. It is for looking up from other work, never for waiting.
 std::optional<Key> KeyboardPoll();
 
+// How many keys all programs together have taken so far.
+std::uint32_t KeysTaken();
+
 // Drops the keys typed ahead.
 void KeyboardFlush();
 

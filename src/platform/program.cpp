@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "platform/drives.h"
 #include "platform/machine.h"
@@ -150,6 +152,18 @@ int ProgramMain(int argc, char** argv, int (*body)(const Arguments&)) {
 }
 
 void ExitProgram(int exit_code) { std::_Exit(exit_code); }
+
+void OnOutOfMemory(std::function<int()> last_words) {
+  using Reserve = std::array<char, 65536>;
+  static std::unique_ptr<Reserve> reserve = std::make_unique_for_overwrite<Reserve>();
+  static std::function<int()> report;
+  report = std::move(last_words);
+  std::set_new_handler([] {
+    if (!reserve) ExitProgram(EXIT_FAILURE);
+    reserve.reset();
+    ExitProgram(report());
+  });
+}
 
 RunResult RunProgram(const Command& command) { return Run(HostPath(command.file), command); }
 

@@ -1,6 +1,7 @@
 // Starting, running and ending programs.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ int ProgramMain(int argc, char** argv, int (*body)(const Arguments&));
 
 // Ends the program at once. It is for where no result can be returned, as when memory runs out.
 [[noreturn]] void ExitProgram(int exit_code);
+
+// Says how this program ends when memory runs out: `last_words` reports it, with a little memory
+// that was put by for the purpose, and returns the exit code.
+void OnOutOfMemory(std::function<int()> last_words);
 
 struct Command {
   std::string file;  // A DOS path.
