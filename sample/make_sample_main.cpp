@@ -26,6 +26,7 @@ Installation Assemble(const fs::path& text_folder) {
   AddTextFiles(files, text_folder);
   AddSystemFiles(files);
   AddProposalFiles(files);
+  AddHeadingFonts(files);
   return files;
 }
 

@@ -11,5 +11,6 @@ using Installation = std::map<std::string, std::string>;
 
 void AddSystemFiles(Installation& files);
 void AddProposalFiles(Installation& files);
+void AddHeadingFonts(Installation& files);
 
 }  // namespace zarpo::sample

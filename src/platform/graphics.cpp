@@ -91,6 +91,22 @@ void Canvas::WriteText(Position at, std::string_view text, int colour) {
   }
 }
 
+char Canvas::ReadCharacter(Position at) const {
+  const int left = at.column * (geometry_->width / geometry_->text_columns);
+  const int height = geometry_->glyph_height;
+  std::array<std::uint8_t, 16> rows{};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      if (ReadPixel({left + x, at.row * height + y}) != 0) rows[y] |= 0x80 >> x;
+    }
+  }
+  for (int code = ' '; code < 256; ++code) {
+    const auto glyph = Glyph(static_cast<char>(code), height);
+    if (std::equal(glyph.begin(), glyph.end(), rows.begin())) return static_cast<char>(code);
+  }
+  return ' ';
+}
+
 void Canvas::PlotLine(Point from, Point to, std::uint8_t colour, LineStyle style) {
   // Copies, because a write to a pixel could change a member for all that the compiler knows.
   std::uint8_t* const pixels = pixels_;

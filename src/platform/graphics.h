@@ -63,6 +63,9 @@ class Canvas {
   // Text on the mode's character cells, on a background of colour 0. Ignores the window.
   void WriteText(Position at, std::string_view text, int colour);
 
+  // The character whose shape a cell holds, in whatever colours; a blank when it holds none.
+  char ReadCharacter(Position at) const;
+
   void DrawLine(Point from, Point to, int colour, LineStyle style = kSolidLine);
   void DrawLines(std::initializer_list<Point> points, int colour, LineStyle style = kSolidLine);
   void DrawRectangle(Point corner, Point opposite, int colour);

@@ -1,0 +1,46 @@
+#include "charts/print/graph_pass.h"
+
+#include "charts/draw/draw_graph.h"
+#include "charts/print/printer_commands.h"
+#include "platform/graphics.h"
+
+namespace zarpo::charts {
+
+RasterJob GraphRasterJob(const PrintJob& job, PrintHalf half) {
+  return {.printer = PrinterOf(job),
+          .screen_code = job.view.screen_code,
+          .page_style = job.source.setup.page_style,
+          .pie = job.view.graph_type == GraphType::kPie,
+          .tile_mode = TileMode(job.source.setup, job.view),
+          .half = half};
+}
+
+std::span<const PrintHalf> HalvesOf(const PrintJob& job) {
+  static constexpr PrintHalf kWhole[] = {PrintHalf::kWhole};
+  static constexpr PrintHalf kBoth[] = {PrintHalf::kUpper, PrintHalf::kLower};
+  if (TileMode(job.source.setup, job.view)) return kBoth;
+  return kWhole;
+}
+
+void DrawForPaper(PrintJob& job, DrawPass pass) {
+  pass.on_paper = true;
+  View view = job.view;
+  // Where every colour but 0 takes ink, a painted background would blot out the graph.
+  if (PrinterOf(job) != kPrinterInkJet || pass.colour_layer != 0) view.painted_background = false;
+  DrawGraph(job.source.settings, job.source.setup, view, pass);
+  if (const std::optional<std::string> caption = UnitCaption(job.source.setup, view, pass)) {
+    PrintLine(job, "");
+    PrintLine(job, *caption);
+  }
+}
+
+Bitmap ScreenPicture() {
+  const Canvas screen;
+  Bitmap picture(screen.width(), screen.height());
+  for (int y = 0; y < screen.height(); ++y) {
+    for (int x = 0; x < screen.width(); ++x) picture.Set(x, y, screen.ReadPixel({x, y}));
+  }
+  return picture;
+}
+
+}  // namespace zarpo::charts
