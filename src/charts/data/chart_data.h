@@ -40,6 +40,9 @@ struct ChartData {
   bool automatic = false;                     // Every definition is to follow in turn.
 };
 
+// Counted from 1; empty when there is no such field.
+std::string_view HeaderField(const ChartData& data, int number);
+
 // Splits at commas and blanks outside double quotes. Only quotes can make an empty field.
 std::vector<std::string> SplitCsvLine(std::string_view line);
 

@@ -14,6 +14,8 @@
 
 namespace zarpo::charts {
 
+constexpr char kReportMargin = ' ';
+
 struct ReportSource {
   const Settings& settings;
   const ChartData& data;
