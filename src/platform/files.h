@@ -18,6 +18,7 @@ struct [[nodiscard]] FileContents {
   std::string bytes;
 
   explicit operator bool() const { return !Failed(error); }
+  bool opened() const { return !Failed(error) || error == DosError::kInputOutput; }
 };
 
 FileContents ReadFile(std::string_view path);

@@ -1,0 +1,2 @@
+UL^Universal.
+TM  ^Term   .
