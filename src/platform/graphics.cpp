@@ -142,8 +142,13 @@ void Canvas::DrawLines(std::initializer_list<Point> points, int colour, LineStyl
   }
 }
 
+void Canvas::DrawPolygon(std::initializer_list<Point> corners, int colour) {
+  DrawLines(corners, colour);
+  if (corners.size() > 2) DrawLine(*std::rbegin(corners), *corners.begin(), colour);
+}
+
 void Canvas::DrawRectangle(Point corner, Point opposite, int colour) {
-  DrawLines({corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}, corner}, colour);
+  DrawPolygon({corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}}, colour);
 }
 
 // Walks the rim in steps of less than a pixel, so the curve has no gap, and leaves out each pixel

@@ -32,13 +32,6 @@ struct Brush {
   std::array<std::array<std::uint8_t, 2 * kSize>, kSize> rows{};
 };
 
-// A four-sided area whose left and right sides are upright. Its other two sides may cross.
-struct Band {
-  int left, right;
-  int left_top, right_top;
-  int left_bottom, right_bottom;
-};
-
 struct Ellipse {
   Point centre;
   int radius;    // Across.
@@ -68,6 +61,7 @@ class Canvas {
 
   void DrawLine(Point from, Point to, int colour, LineStyle style = kSolidLine);
   void DrawLines(std::initializer_list<Point> points, int colour, LineStyle style = kSolidLine);
+  void DrawPolygon(std::initializer_list<Point> corners, int colour);
   void DrawRectangle(Point corner, Point opposite, int colour);
   void DrawEllipse(const Ellipse& ellipse, int colour);
 
@@ -81,9 +75,11 @@ class Canvas {
   // colours, and one byte with two.
   Brush TileBrush(std::span<const std::uint8_t> tile) const;
 
-  // These fill the edges too, so an outline drawn afterwards leaves no gap.
   void FillRectangle(Point corner, Point opposite, const Brush& brush);
-  void FillBand(const Band& band, const Brush& brush);
+
+  // Fills each column from the highest edge that crosses it to the lowest. The polygon's outline,
+  // drawn afterwards, leaves no gap and nothing outside.
+  void FillPolygon(std::initializer_list<Point> corners, const Brush& brush);
 
   // Fills all that can be reached from the seed, never diagonally, without meeting the border
   // colour. The brush may itself contain that colour.

@@ -1,6 +1,8 @@
 // Brushes and the areas that they fill.
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -19,6 +21,44 @@ std::uint8_t TilePixel(std::span<const std::uint8_t> row, int x, int colours) {
   }
   return colour;
 }
+
+// Part of a column, both ends included.
+struct Extent {
+  int top, bottom;
+};
+
+// How far up and down some edges reach in each column from the first to the last.
+class ColumnExtents {
+ public:
+  ColumnExtents(int first, int last) : first_(first), last_(last) {
+    std::fill(columns_.begin() + first, columns_.begin() + last + 1, Extent{INT_MAX, INT_MIN});
+  }
+
+  void AddEdge(Point from, Point to) {
+    if (from.x > to.x) std::swap(from, to);
+    const int first = std::max(from.x, first_), last = std::min(to.x, last_);
+    if (first > last) return;
+    Slope slope(from, to, first);
+    for (int x = first; x <= last; ++x, slope.Step()) {
+      columns_[x] = {std::min(columns_[x].top, slope.y()), std::max(columns_[x].bottom, slope.y())};
+    }
+  }
+
+  Extent At(int x) const { return columns_[x]; }
+
+  // The rows that all the columns share. When there are none, its top lies below its bottom.
+  Extent Common() const {
+    Extent common{INT_MIN, INT_MAX};
+    for (int x = first_; x <= last_; ++x) {
+      common = {std::max(common.top, columns_[x].top), std::min(common.bottom, columns_[x].bottom)};
+    }
+    return common;
+  }
+
+ private:
+  int first_, last_;
+  std::array<Extent, kMaxPixelWidth> columns_;
+};
 
 // Part of a row, both ends included.
 struct Run {
@@ -89,28 +129,28 @@ void Canvas::FillRectangle(Point corner, Point opposite, const Brush& brush) {
   FillRows(std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y), brush);
 }
 
-void Canvas::FillBand(const Band& band, const Brush& brush) {
-  const Point top_left = ToPixel({band.left, band.left_top});
-  const Point top_right = ToPixel({band.right, band.right_top});
-  const Point bottom_left = ToPixel({band.left, band.left_bottom});
-  const Point bottom_right = ToPixel({band.right, band.right_bottom});
-  const int first = std::max(top_left.x, 0), last = std::min(top_right.x, width_ - 1);
+void Canvas::FillPolygon(std::initializer_list<Point> corners, const Brush& brush) {
+  if (corners.size() == 0) return;
+  const auto [leftmost, rightmost] = std::ranges::minmax(corners, {}, &Point::x);
+  const int first = std::max(ToPixel(leftmost).x, 0);
+  const int last = std::min(ToPixel(rightmost).x, width_ - 1);
   if (first > last) return;
 
-  // Rows are much quicker to fill than columns, so those that cross the whole band go first.
-  const int core_top = std::max(top_left.y, top_right.y);
-  const int core_bottom = std::min(bottom_left.y, bottom_right.y);
-  const bool has_core = core_top <= core_bottom;
-  if (has_core) FillRows(first, last, core_top, core_bottom, brush);
+  ColumnExtents extents(first, last);
+  Point previous = ToPixel(*std::rbegin(corners));
+  for (const Point corner : corners) {
+    const Point pixel = ToPixel(corner);
+    extents.AddEdge(std::exchange(previous, pixel), pixel);
+  }
 
-  Slope top(top_left, top_right, first), bottom(bottom_left, bottom_right, first);
-  for (int x = first; x <= last; ++x, top.Step(), bottom.Step()) {
-    if (has_core) {
-      FillColumn(x, top.y(), core_top - 1, brush);
-      FillColumn(x, core_bottom + 1, bottom.y(), brush);
-    } else {
-      FillColumn(x, std::min(top.y(), bottom.y()), std::max(top.y(), bottom.y()), brush);
-    }
+  // Rows are much quicker to fill than columns, so those that cross the whole polygon go first.
+  const Extent core = extents.Common();
+  const bool has_core = core.top <= core.bottom;
+  if (has_core) FillRows(first, last, core.top, core.bottom, brush);
+  for (int x = first; x <= last; ++x) {
+    const Extent column = extents.At(x);
+    FillColumn(x, column.top, has_core ? core.top - 1 : column.bottom, brush);
+    if (has_core) FillColumn(x, core.bottom + 1, column.bottom, brush);
   }
 }
 

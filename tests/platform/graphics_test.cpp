@@ -122,24 +122,18 @@ TEST_F(Graphics, AFloodEndsWithATileOfTheBorderOrTheBackgroundColour) {
   }
 }
 
-TEST_F(Graphics, ABandFillsJustWhatItsOutlineEncloses) {
+TEST_F(Graphics, APolygonFillsJustWhatItsOutlineEncloses) {
   std::mt19937 random(2);
   const auto any = [&](int limit) { return 1 + static_cast<int>(random() % limit); };
   for (int round = 0; round < 100; ++round) {
     Canvas canvas = Open(VideoMode::k320x200x4);
-    const Band band{any(10), 11 + any(round + 1), any(120), any(120), 70 + any(120), 70 + any(120)};
-    const auto outline = [&] {
-      canvas.DrawLines({{band.left, band.left_top},
-                        {band.right, band.right_top},
-                        {band.right, band.right_bottom},
-                        {band.left, band.left_bottom},
-                        {band.left, band.left_top}},
-                       3);
-    };
-    outline();
+    const int left = any(10), right = 11 + any(round + 1);
+    const std::initializer_list<Point> corners = {
+        {left, any(120)}, {right, any(120)}, {right, 70 + any(120)}, {left, 70 + any(120)}};
+    canvas.DrawPolygon(corners, 3);
     canvas.FloodFill({0, 0}, canvas.SolidBrush(2), 3);
     const int outside = Count(2);
-    canvas.FillBand(band, canvas.SolidBrush(1));
+    canvas.FillPolygon(corners, canvas.SolidBrush(1));
     ASSERT_EQ(Count(2), outside) << round;
     ASSERT_EQ(Count(0), 0) << round;
   }
@@ -147,7 +141,7 @@ TEST_F(Graphics, ABandFillsJustWhatItsOutlineEncloses) {
 
 TEST_F(Graphics, WildCoordinatesAreClipped) {
   Canvas canvas = Open(VideoMode::k640x200x16);
-  canvas.FillBand({INT_MIN, INT_MAX, INT_MIN, INT_MIN, INT_MAX, INT_MAX}, canvas.SolidBrush(1));
+  canvas.FillPolygon({{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {0, INT_MAX}}, canvas.SolidBrush(1));
   canvas.DrawLine({INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, 2);
   canvas.DrawEllipse({{INT_MAX, 0}, INT_MAX, 1e30F}, 3);
   canvas.FloodFill({-1, 0}, canvas.SolidBrush(3), 2);

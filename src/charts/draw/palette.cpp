@@ -7,14 +7,13 @@
 namespace zarpo::charts {
 namespace {
 
-template <std::size_t kRows>
 struct PaletteEntry {
-  std::array<std::uint8_t, kRows> tile;
+  std::initializer_list<std::uint8_t> tile;
   int contrast;
 };
 
 // One bit a pixel.
-constexpr PaletteEntry<8> kBlackAndWhite[kMaxSeries] = {
+constexpr PaletteEntry kBlackAndWhite[kMaxSeries] = {
     {{0x00, 0x22, 0x00, 0x11, 0x00, 0x88, 0x00, 0x44}, kWhite},
     {{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, kWhite},
     {{0xC0, 0x60, 0x30, 0x18, 0x0C, 0x06, 0x03, 0x81}, kWhite},
@@ -25,24 +24,27 @@ constexpr PaletteEntry<8> kBlackAndWhite[kMaxSeries] = {
 };
 
 // Two bits a pixel.
-constexpr PaletteEntry<2> kFourColours[kMaxSeries] = {
+constexpr PaletteEntry kFourColours[kMaxSeries] = {
     {{0x66, 0x99}, kWhite}, {{0xAA, 0xAA}, kWhite}, {{0x55, 0x55}, kBlack}, {{0x11, 0x44}, kWhite},
     {{0xBB, 0xEE}, kBlack}, {{0x88, 0x22}, kWhite}, {{0xDD, 0x77}, kBlack},
 };
 
-template <std::size_t kRows>
-Texture MakeTexture(const PaletteEntry<kRows>& entry, int planes) {
-  std::vector<std::uint8_t> tile;
-  for (const std::uint8_t row : entry.tile) tile.insert(tile.end(), planes, row);
-  return {Canvas().TileBrush(tile), entry.contrast};
+int ModeColours() { return GeometryOf(CurrentVideoMode()).colours; }
+
+const PaletteEntry& EntryOf(int palette_index) {
+  return (ModeColours() == 4 ? kFourColours : kBlackAndWhite)[palette_index - 1];
 }
 
 }  // namespace
 
-Texture TextureOf(int palette_index) {
-  const int colours = GeometryOf(CurrentVideoMode()).colours;
-  if (colours == 4) return MakeTexture(kFourColours[palette_index - 1], 1);
-  return MakeTexture(kBlackAndWhite[palette_index - 1], colours == 16 ? 4 : 1);
+Brush TileOf(int palette_index) {
+  // The same bits in every plane make white.
+  const std::size_t planes = ModeColours() == 16 ? 4 : 1;
+  std::vector<std::uint8_t> tile;
+  for (const std::uint8_t row : EntryOf(palette_index).tile) tile.insert(tile.end(), planes, row);
+  return Canvas().TileBrush(tile);
 }
+
+int ContrastOf(int palette_index) { return EntryOf(palette_index).contrast; }
 
 }  // namespace zarpo::charts

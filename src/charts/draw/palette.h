@@ -7,12 +7,10 @@ namespace zarpo::charts {
 
 constexpr int kBlack = 0, kWhite = 15;
 
-struct Texture {
-  Brush tile;
-  int contrast;  // For edges that must show against the tile.
-};
+// The tile of palette entry 1 to 7, in the mode that the screen is in.
+Brush TileOf(int palette_index);
 
-// Of palette entry 1 to 7, in the mode that the screen is in.
-Texture TextureOf(int palette_index);
+// Black or white, whichever shows against that tile.
+int ContrastOf(int palette_index);
 
 }  // namespace zarpo::charts

@@ -1,0 +1,138 @@
+#include "charts/draw/flat_series.h"
+
+#include <algorithm>
+
+#include "charts/draw/marker.h"
+#include "common/numbers.h"
+
+namespace zarpo::charts {
+namespace {
+
+// Of the plot's height.
+constexpr float kHighestShare = 1.5f;
+
+bool IsBar(const DrawnSeries& drawn) {
+  return drawn.kind == GraphType::kBar || drawn.kind == GraphType::kOverlapping;
+}
+
+int ZeroY(const Scale& scale, const FlatPlot& plot) {
+  return RoundToInt(plot.bottom + (plot.bottom - plot.top) * scale.min / scale.range());
+}
+
+// How many pixels a value stands above the zero line.
+float Rise(const Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn, int row) {
+  const float share = drawing.Value(drawn, row) / drawing.scale.range();
+  return (plot.bottom - plot.top) * std::min(share, kHighestShare);
+}
+
+// Where the columns of a series stand. The first begins half a slot to the right of `start`.
+struct ColumnPlace {
+  int start, width;
+};
+
+// Bars stand side by side in places that count from 1 at the left.
+ColumnPlace PlaceOfBar(const FlatPlot& plot, GraphType kind, int place, int series_count) {
+  if (kind == GraphType::kOverlapping) {
+    const float step = plot.slot_width / (2 * series_count + 2);
+    return {RoundToInt(plot.left + (place - 0.5f) * step), RoundToInt(4 * step)};
+  }
+  const float step = plot.slot_width / (series_count + 1);
+  return {RoundToInt(plot.left + (place - 1) * step + 0.5f * step), RoundToInt(step)};
+}
+
+void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn,
+                 ColumnPlace place) {
+  Canvas& canvas = drawing.canvas;
+  const int zero_y = ZeroY(drawing.scale, plot);
+  const int lowest = drawing.scale.min > 0 ? plot.bottom : plot.bottom + 4;
+  const Brush brush = drawing.BrushOf(drawn);
+  const int outline =
+      drawing.inks.in_colour ? drawing.inks.outline : ContrastOf(drawn.palette_index);
+  // A black outline would leave nothing of a column that has no inside.
+  const bool outlined = place.width > 1 || outline != kBlack;
+
+  for (int row = 1; row <= drawing.row_count(); ++row) {
+    const float rise = Rise(drawing, plot, drawn, row);
+    const int end = zero_y - RoundToInt(rise);
+    int top = std::min(zero_y, end);
+    // A column that runs off the scale shows it by standing a little outside the frame.
+    if (top < plot.top - 4) top = plot.top - 6;
+    const int base = std::min(std::max(zero_y, end), lowest);
+    if (rise == 0 || top > base) continue;
+
+    const int left = RoundToInt(place.start + (row - 0.5f) * plot.slot_width);
+    const int right = left + place.width;
+    canvas.FillRectangle({left, top}, {right, base}, brush);
+    if (outlined) canvas.DrawRectangle({left, top}, {right, base}, outline);
+    if (zero_y >= top && zero_y <= base) {
+      canvas.DrawLine({left, zero_y}, {right, zero_y}, drawing.inks.frame);
+    }
+  }
+}
+
+void DrawCurve(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) {
+  const int zero_y = ZeroY(drawing.scale, plot);
+  const auto point = [&](int row, int shift) {
+    return Point{RowX(plot, row), RoundToInt(zero_y - 1 - Rise(drawing, plot, drawn, row)) + shift};
+  };
+  const int colour = drawing.inks.in_colour ? drawn.colour : kWhite;
+  for (int row = 2; row <= drawing.row_count(); ++row) {
+    for (const int shift : {-1, 0, 1}) {
+      drawing.canvas.DrawLine(point(row - 1, shift), point(row, shift), colour);
+    }
+  }
+  if (drawing.inks.in_colour) return;
+  for (int row = 1; row <= drawing.row_count(); row += plot.label_step) {
+    const Point centre = point(row, 0);
+    if (centre.y > 0) DrawMarker(drawing.canvas, drawn.rank, centre);
+  }
+}
+
+void DrawArea(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) {
+  Canvas& canvas = drawing.canvas;
+  const int zero_y = ZeroY(drawing.scale, plot), base = std::min(zero_y, plot.bottom);
+  const auto point = [&](int row) {
+    return Point{RowX(plot, row), RoundToInt(zero_y - Rise(drawing, plot, drawn, row))};
+  };
+  const Brush brush = drawing.BrushOf(drawn);
+  const int edge = drawing.inks.in_colour ? drawn.colour : ContrastOf(drawn.palette_index);
+  for (int row = 2; row <= drawing.row_count(); ++row) {
+    const Point from = point(row - 1), to = point(row);
+    const auto corners = {Point{from.x, base}, from, to, Point{to.x, base}};
+    canvas.FillPolygon(corners, brush);
+    if (!drawing.inks.in_colour) canvas.DrawPolygon(corners, kWhite);
+    canvas.DrawLine(from, to, edge);
+    canvas.DrawLine({from.x, base}, {to.x, base}, drawing.inks.frame);
+  }
+}
+
+}  // namespace
+
+void DrawFlatSeries(Drawing& drawing, const FlatPlot& plot) {
+  if (!drawing.scale.finite || drawing.scale.range() <= 0) return;
+  if (drawing.scale.min < 0 && drawing.inks.with_frame) {
+    const int y = ZeroY(drawing.scale, plot);
+    drawing.canvas.DrawLine({plot.left, y}, {plot.right, y}, kWhite);
+  }
+
+  for (const DrawnSeries& drawn : drawing.line_up) {
+    if (drawn.kind == GraphType::kArea) DrawArea(drawing, plot, drawn);
+    if (drawn.kind == GraphType::kHistogram) {
+      DrawColumns(drawing, plot, drawn, {plot.left, RoundToInt(plot.slot_width)});
+    }
+  }
+
+  // Every series has a place, and the bars take the middle ones from right to left.
+  const int count = drawing.series_count();
+  int place = (count + static_cast<int>(std::ranges::count_if(drawing.line_up, IsBar))) / 2;
+  for (const DrawnSeries& drawn : drawing.line_up) {
+    if (!IsBar(drawn)) continue;
+    DrawColumns(drawing, plot, drawn, PlaceOfBar(plot, drawn.kind, place--, count));
+  }
+
+  for (const DrawnSeries& drawn : drawing.line_up) {
+    if (drawn.kind == GraphType::kLine) DrawCurve(drawing, plot, drawn);
+  }
+}
+
+}  // namespace zarpo::charts

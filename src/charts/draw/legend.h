@@ -1,0 +1,23 @@
+// The legend: a key and the name of each series, in a box in a top corner or in rows.
+#pragma once
+
+#include <string>
+
+#include "charts/draw/drawing.h"
+
+namespace zarpo::charts {
+
+// How many rows of text a legend above or below the graph takes.
+int LegendRowCount(const View& view, int series_count);
+
+struct LegendEntry {
+  Position at;  // Of the text. The row counts from the legend's first.
+  std::string text;
+};
+
+// The entry of a legend in rows for a position of the line-up, which counts from 0.
+LegendEntry RowLegendEntry(const View& view, const Series& series, int position);
+
+void DrawLegend(Drawing& drawing);
+
+}  // namespace zarpo::charts

@@ -1,0 +1,40 @@
+#include "charts/draw/marker.h"
+
+#include <string_view>
+
+#include "charts/data/graph_setup.h"
+#include "charts/draw/palette.h"
+
+namespace zarpo::charts {
+namespace {
+
+constexpr int kReach = 4, kSize = 2 * kReach + 1;
+
+// "#" is white, "." is black, and a blank leaves what is there.
+// clang-format off
+constexpr std::string_view kShapes[kSize][kMaxSeries] = {
+    {"         ", "         ", "    #    ", "         ", "         ", "         ", "         "},
+    {" ####### ", "   ###   ", "   #.#   ", "         ", " ####### ", "         ", " .#####. "},
+    {" #.....# ", "   #.#   ", "  #...#  ", "    #    ", " ####### ", "#########", " .#..#.. "},
+    {" #.....# ", " ###.### ", " #.....# ", "   #.#   ", " ####### ", " #.....# ", " .#.#.#. "},
+    {" #.....# ", " #.....# ", "#.......#", "  #...#  ", " ####### ", "  #...#  ", " .##.##. "},
+    {" #.....# ", " ###.### ", " #.....# ", " #.....# ", " ####### ", "   #.#   ", " .#.#.#. "},
+    {" #.....# ", "   #.#   ", "  #...#  ", "#########", " ####### ", "    #    ", " ..#..#. "},
+    {" ####### ", "   ###   ", "   #.#   ", "         ", " ####### ", "         ", " .#####. "},
+    {"         ", "         ", "    #    ", "         ", "         ", "         ", "         "},
+};
+// clang-format on
+
+}  // namespace
+
+void DrawMarker(Canvas& canvas, int shape, Point centre) {
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const char dot = kShapes[y][shape - 1][x];
+      const Point at{centre.x + x - kReach, centre.y + y - kReach};
+      if (dot != ' ') canvas.DrawLine(at, at, dot == '#' ? kWhite : kBlack);
+    }
+  }
+}
+
+}  // namespace zarpo::charts
