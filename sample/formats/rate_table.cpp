@@ -49,14 +49,14 @@ std::string Pack(std::string digits) {
 
 }  // namespace
 
-calc::RateCondition When(WordVar variable, Comparison comparison, int reference) {
+calc::RateCondition When(WordVar variable, calc::Comparison comparison, int reference) {
   return {.variable = variable.operand,
           .comparison = comparison,
           .word = static_cast<std::int16_t>(reference),
           .character = static_cast<char>(reference)};
 }
 
-calc::RateCondition When(AmountVar variable, Comparison comparison, double reference) {
+calc::RateCondition When(AmountVar variable, calc::Comparison comparison, double reference) {
   return {.variable = variable.operand, .comparison = comparison, .amount = reference};
 }
 

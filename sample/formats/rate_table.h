@@ -1,7 +1,7 @@
 // One description of a table of rates gives both its rule and its file:
 //
 //   const RateTable mortality{.file = "ULCOI.DB1",
-//                             .when = {When(kSmoker, Comparison::kEqual, 'N')},
+//                             .when = {When(kSmoker, calc::Comparison::kEqual, 'N')},
 //                             .layout = RateLayout::kToLastKey,
 //                             .key = kIssueAge, .lowest_key = 0, .highest_key = 99,
 //                             .sex = kSex,
@@ -21,12 +21,11 @@
 
 namespace zarpo::sample {
 
-using calc::Comparison;
 using calc::RateLayout;
 
 // On an IntVar, a CharVar or a RealVar.
-calc::RateCondition When(WordVar variable, Comparison comparison, int reference);
-calc::RateCondition When(AmountVar variable, Comparison comparison, double reference);
+calc::RateCondition When(WordVar variable, calc::Comparison comparison, int reference);
+calc::RateCondition When(AmountVar variable, calc::Comparison comparison, double reference);
 
 struct RateField {
   std::optional<AmountVar> target;  // The RateValue for row 0; without one the field is skipped.

@@ -100,7 +100,7 @@ TEST_F(RateFiles, ConditionsCompareByTheTypeOfTheirVariable) {
       {When(RealVar(1), kEqual, 100000), true},  {When(RealVar(1), kNotEqual, 100000), true},
       {When(RealVar(2), kEqual, 100000), false}, {When(CharVar(1), kEqual, 'M'), true},
       {When(CharVar(1), kNotEqual, 'M'), false}, {When(CharVar(2), kLess, 'A'), true},
-      {When(IntVar(999), kAlways, 0), true},     {When(IntVar(1), Comparison{5}, -5), true},
+      {When(IntVar(999), kAlways, 0), true},     {When(IntVar(1), calc::Comparison{5}, -5), true},
       {When(ResultVar(1), kEqual, 1), true},     {When(IntVar(101), kEqual, 0), std::nullopt}};
   calc::WorkTables work;
   for (const auto& entry : cases) {
