@@ -3,17 +3,17 @@
 set(ZARPO_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
 set(ZARPO_SAMPLE_DIR ${PROJECT_BINARY_DIR}/sample)
 
-# zarpo_library(FOLDER [EXCEPT subfolder] [MAY_INCLUDE folder...])
-# Makes zarpo_FOLDER from every source below src/FOLDER but the *_main.cpp files. A test holds the
-# folder to the list of those that it may include.
+# zarpo_library(FOLDER [EXCEPT subfolder...] [MAY_INCLUDE folder...])
+# Makes zarpo_FOLDER from every source below src/FOLDER but the *_main.cpp files and the subfolders
+# that are built apart. A test holds the folder to the list of those that it may include.
 function(zarpo_library folder)
-  cmake_parse_arguments(arg "" EXCEPT MAY_INCLUDE ${ARGN})
+  cmake_parse_arguments(arg "" "" "MAY_INCLUDE;EXCEPT" ${ARGN})
   set(directory ${PROJECT_SOURCE_DIR}/src/${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
-  if(arg_EXCEPT)
-    list(FILTER sources EXCLUDE REGEX "/src/${folder}/${arg_EXCEPT}/")
-  endif()
+  foreach(subfolder IN LISTS arg_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/src/${folder}/${subfolder}/")
+  endforeach()
   add_library(zarpo_${folder} STATIC ${sources})
   target_include_directories(zarpo_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   set(allowed ${folder})

@@ -19,7 +19,7 @@ const std::array<Rgb, 16> kPalette = {{
 
 namespace {
 
-constexpr std::uint8_t kBlack = 0, kGrey = 7, kCyan = 11, kMagenta = 13, kWhite = 15;
+constexpr std::uint8_t kCyan = 11, kMagenta = 13, kWhite = 15;
 constexpr int kCellWidth = 8, kCellHeight = 16, kCursorTop = 13, kCursorBottom = 14;
 
 void DrawCell(Picture& picture, Position at, Cell cell, bool with_cursor, bool blink_lit) {

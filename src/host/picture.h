@@ -18,11 +18,13 @@ struct Rgb {
 
 // The PC's sixteen colours.
 extern const std::array<Rgb, 16> kPalette;
+constexpr std::uint8_t kBlack = 0, kGrey = 7;
 
 // How a text attribute looks, in numbers of kPalette.
 struct CellColours {
   std::uint8_t foreground, background;
   bool blinks;
+  bool operator==(const CellColours&) const = default;
 };
 
 CellColours ColoursOf(Attribute attribute, Adapter adapter);

@@ -58,12 +58,12 @@ void AppendOwnFolderToPath() {
 
 }  // namespace
 
-Descriptor PowerOn(const Options& options, Adapter usual_adapter) {
+Descriptor PowerOn(const Options& options) {
   Descriptor lock = LockFolder(options.drives);
   if (!lock) return {};
   if (!CreateMachine({.drives_folder = Absolute(options.drives),
                       .printer_target = PrinterTarget(options.printer),
-                      .adapter = options.adapter.value_or(usual_adapter),
+                      .adapter = options.adapter.value_or(Adapter::kVga),
                       .date = options.date})) {
     ComplainOfErrno("cannot make the machine's memory");
     return {};

@@ -8,6 +8,6 @@ namespace zarpo::host {
 
 // Checks and locks the drives folder, makes the machine and puts the host's own folder on the PATH.
 // The answer holds the lock. After a complaint it is empty.
-[[nodiscard]] Descriptor PowerOn(const Options& options, Adapter usual_adapter);
+[[nodiscard]] Descriptor PowerOn(const Options& options);
 
 }  // namespace zarpo::host

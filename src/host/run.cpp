@@ -60,10 +60,9 @@ std::string ShellLog() {
 
 }  // namespace
 
-void Run::Start(const Arguments& command) {
-  commands_ = command.empty() ? std::deque{Arguments{"KZLOGO"}, Arguments{"KZSHELL"}}
-                              : std::deque<Arguments>{command};
-  first_free_segment_ = TheMachine().first_free_segment;
+Run::Run(const Arguments& command)
+    : commands_{command}, first_free_segment_(TheMachine().first_free_segment) {
+  if (command.empty()) commands_ = {Arguments{"KZLOGO"}, Arguments{"KZSHELL"}};
   StartNextProgram();
 }
 
@@ -86,14 +85,14 @@ std::array<int, 4> Run::Descriptors() const {
   return {DoorbellDescriptor(), output_.outlet(), error_output_.outlet(), signals_.number()};
 }
 
-bool Run::Wait(Patience patience, int input) {
+bool Run::Wait(Deadline deadline, int input) {
   const auto [doorbell, output, error_output, signals] = Descriptors();
   pollfd watched[] = {{doorbell, POLLIN},
                       {output, POLLIN},
                       {error_output, POLLIN},
                       {signals, POLLIN},
                       {input, POLLIN}};
-  poll(watched, std::size(watched), patience ? static_cast<int>(patience->count()) : -1);
+  poll(watched, std::size(watched), MillisecondsUntil(deadline));
   const auto& [rang, printed, printed_error, signalled, typed] = watched;
   if (rang.revents != 0) AnswerDoorbell();
   if (printed.revents != 0) output_.Collect();

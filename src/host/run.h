@@ -2,12 +2,12 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 
+#include "host/deadline.h"
 #include "host/held_output.h"
 #include "host/process_family.h"
 #include "host/signals.h"
@@ -15,15 +15,11 @@
 
 namespace zarpo::host {
 
-// Nothing stands for as long as it takes.
-using Patience = std::optional<std::chrono::milliseconds>;
-
-// It holds the host's signals, so it must be made before anything that starts a thread.
 class Run {
  public:
   // Starts a program, given with its arguments; when there is none, the logo and then the shell.
   // It needs the machine.
-  void Start(const Arguments& command);
+  explicit Run(const Arguments& command);
 
   bool ended() const { return status_.has_value(); }
 
@@ -34,7 +30,7 @@ class Run {
 
   // Blocks until the doorbell rings, a signal comes, a program prints or ends, or the display's own
   // input is readable, which is what the answer tells. It deals with all but the last.
-  bool Wait(Patience patience = {}, int input = -1);
+  bool Wait(Deadline deadline = {}, int input = -1);
 
   // For a display that must wait in its own way: Wait has work when one of these is readable.
   std::array<int, 4> Descriptors() const;
@@ -50,11 +46,11 @@ class Run {
   void OnSignal(int number);
   void OnProgramEnd(int wait_status);
 
-  Descriptor signals_ = HoldSignals();
+  Descriptor signals_ = WatchSignals();
   HeldOutput output_, error_output_;
   std::deque<Arguments> commands_;  // The first is running.
   std::optional<ProcessFamily> family_;
-  std::uint16_t first_free_segment_ = 0;
+  std::uint16_t first_free_segment_;
   std::optional<int> status_;
 };
 

@@ -16,14 +16,23 @@ sigset_t SetOf(std::initializer_list<int> numbers) {
   return set;
 }
 
+sigset_t HeldSignals() {
+  return SetOf({SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+                SIGXFSZ, SIGCHLD, SIGTSTP, SIGWINCH});
+}
+
 }  // namespace
 
-Descriptor HoldSignals() {
+void HoldSignals() {
   // If it were inherited as ignored, no exit status could be collected.
   std::signal(SIGCHLD, SIG_DFL);
-  const sigset_t held = SetOf({SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
-                               SIGXCPU, SIGXFSZ, SIGCHLD, SIGTSTP, SIGWINCH});
+  const sigset_t held = HeldSignals();
   pthread_sigmask(SIG_BLOCK, &held, nullptr);
+}
+
+Descriptor WatchSignals() {
+  HoldSignals();
+  const sigset_t held = HeldSignals();
   return Descriptor(signalfd(-1, &held, SFD_NONBLOCK | SFD_CLOEXEC));
 }
 

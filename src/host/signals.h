@@ -8,8 +8,11 @@
 namespace zarpo::host {
 
 // From now on, and in every thread started later, signals are held for TakeSignal: those that would
-// end the host, and SIGCHLD, SIGTSTP and SIGWINCH. The answer is readable while one is held.
-[[nodiscard]] Descriptor HoldSignals();
+// end the host, and SIGCHLD, SIGTSTP and SIGWINCH.
+void HoldSignals();
+
+// The same, and gives a descriptor that is readable while one is held.
+[[nodiscard]] Descriptor WatchSignals();
 
 // Does not block.
 std::optional<int> TakeSignal(const Descriptor& signals);

@@ -42,6 +42,8 @@ void WaitForKey(std::optional<Clock::time_point> deadline) {
     SleepWhileEmpty(queue, &limit);
   }
   queue.reader_waits = false;
+  // No key has told the host that this program is at work again.
+  if (IsEmpty(queue)) RingDoorbell();
 }
 
 }  // namespace
