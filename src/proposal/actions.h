@@ -1,0 +1,18 @@
+// What the items of the menu do.
+#pragma once
+
+#include "proposal/result.h"
+#include "proposal/run.h"
+#include "proposal/screens/menu.h"
+
+namespace zarpo::proposal {
+
+struct [[nodiscard]] Outcome {
+  MaybeProblem problem;
+  int exit_key = 0;  // The number of the function key that ended a screen of the action.
+};
+
+// Leaves the screen for the caller to restore. Does not return when it starts the graph program.
+Outcome Perform(const MenuChoice& choice, Run& run);
+
+}  // namespace zarpo::proposal
