@@ -1,0 +1,3 @@
+#include "charts/viewer/viewer.h"
+
+int main(int argc, char** argv) { return zarpo::ProgramMain(argc, argv, zarpo::charts::RunViewer); }
