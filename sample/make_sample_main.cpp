@@ -27,6 +27,8 @@ Installation Assemble(const fs::path& text_folder) {
   AddSystemFiles(files);
   AddProposalFiles(files);
   AddHeadingFonts(files);
+  AddGraphSettings(files);
+  AddGraphDefinitions(files);
   return files;
 }
 

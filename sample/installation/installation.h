@@ -12,5 +12,7 @@ using Installation = std::map<std::string, std::string>;
 void AddSystemFiles(Installation& files);
 void AddProposalFiles(Installation& files);
 void AddHeadingFonts(Installation& files);
+void AddGraphSettings(Installation& files);
+void AddGraphDefinitions(Installation& files);
 
 }  // namespace zarpo::sample

@@ -34,8 +34,8 @@ std::string EncodeGraphRequest(const GraphRequest& request) {
 
 std::optional<GraphRequest> DecodeGraphRequest(std::string_view text) {
   ItemReader in(text);
-  GraphRequest request{static_cast<GraphMode>(in.Integer()), in.Integer(), in.Text()};
-  if (request.mode < GraphMode::kShowReport || request.mode > GraphMode::kPrintGraph) return {};
+  GraphRequest request{static_cast<RequestMode>(in.Integer()), in.Integer(), in.Text()};
+  if (request.mode < RequestMode::kShowReport || request.mode > RequestMode::kPrintGraph) return {};
   if (const int count = in.Integer(); count != kBridgeMode) {
     if (count < 0) return {};
     request.codes = ReadCodes(in, count);

@@ -13,10 +13,10 @@ constexpr std::string_view kBridgeFile = "BRIDGE.";
 constexpr std::string_view kDeviceFile = "COLSTAT.GRA";
 constexpr std::string_view kDefinitionDirectoryFile = "DRIVE.GRA";
 
-enum class GraphMode { kShowReport = 1, kPrintReport, kShowGraph, kPrintGraph };
+enum class RequestMode { kShowReport = 1, kPrintReport, kShowGraph, kPrintGraph };
 
 struct GraphRequest {
-  GraphMode mode = GraphMode::kShowGraph;
+  RequestMode mode = RequestMode::kShowGraph;
   int graph_number = 1;
   std::string return_command;
   // Without codes, the values come from the bridge file and the graph from a report definition.

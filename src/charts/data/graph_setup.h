@@ -19,6 +19,7 @@ enum class GridStyle { kNone, kSolid, kDotted };
 enum class PageStyle { kHalf, kFull, kTwoToAPage };
 
 using LegendText = std::array<std::string, 2>;
+constexpr int kLegendWidth = 11;  // Of the installed lines. A definition may bring longer ones.
 
 struct Series {
   int column = 0;  // Of the setup's values.

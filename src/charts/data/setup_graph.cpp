@@ -17,7 +17,6 @@ namespace zarpo::charts {
 namespace {
 
 constexpr std::string_view kLegendFile = "DESCRIBE.TXT", kGeneralNoteFile = "GENERAL.HD";
-constexpr int kLegendWidth = 11;
 
 constexpr std::string_view kSpecified = "SPECIFIED", kYes = "YES";
 

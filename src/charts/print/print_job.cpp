@@ -133,6 +133,7 @@ bool FinishJob(PrintJob& job) {
     return true;
   }
   job.progress.automatic = false;
+  job.progress.ends_page = true;
   return false;
 }
 

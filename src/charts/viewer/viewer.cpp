@@ -6,6 +6,8 @@
 #include "charts/data/printer_code.h"
 #include "charts/data/startup_files.h"
 #include "charts/draw/draw_graph.h"
+#include "charts/print/print_graph.h"
+#include "charts/print/print_report.h"
 #include "charts/report/report_viewer.h"
 #include "charts/viewer/messages.h"
 #include "charts/viewer/prompt.h"
@@ -88,8 +90,10 @@ Key RunPass(const Startup& startup, const GraphSetup& setup, ViewState& state) {
       ++state.progress.printed_graphs;
       return ShowReport(source);
     case RequestMode::kPrintGraph:
+      PrintGraphPage(source, state.view, state.progress);
       break;
     case RequestMode::kPrintReport:
+      PrintReport(source, state.view, state.progress);
       break;
   }
   // Half a page is waiting for the next graph.
