@@ -1,0 +1,48 @@
+#include "frontend/screens/fkey_bar.h"
+
+#include "common/bytes.h"
+#include "common/text.h"
+
+namespace zarpo::frontend::screens {
+namespace {
+
+constexpr Slot kLitSlot = 9, kBarSlot = 10, kBackgroundSlot = 11;
+constexpr int kFirstRow = 23, kKeysPerRow = 5, kNameWidth = 5, kLabelWidth = 10;
+
+Position NamePosition(int index) {
+  return {kFirstRow + index / kKeysPerRow, 1 + index % kKeysPerRow * (kNameWidth + kLabelWidth)};
+}
+
+}  // namespace
+
+std::optional<FKeyLabels> LoadFKeyLabels(const LogFile& log) {
+  const FileContents file = ReadFile(kFKeyFile);
+  ByteReader in(file.bytes);
+  FKeyLabels labels;
+  for (std::string& label : labels) {
+    label = UpTo(DecodeFKeyRecord(in.Bytes(FKeyRecord::kSize)).label, '\0');
+  }
+  if (in.ok()) return labels;
+  log.Write(file.opened() ? "Can't read KZSYS.KFM file\n" : "Can't open KZSYS.KFM\n");
+  return std::nullopt;
+}
+
+FKeyBar draw_fkey_bar(WindowKit& kit, const FKeyLabels& labels) {
+  FKeyBar bar{labels, BarWindowOpen(kit, kWholeScreen, kBackgroundSlot)};
+  for (int index = 0; index < kFunctionKeys; ++index) {
+    const std::string name = FitLeft(Format("F%d->", index + 1), kNameWidth);
+    WindowWrite(bar.window, NamePosition(index), name, kBarSlot);
+  }
+  highlight_fkey(bar, 0);
+  return bar;
+}
+
+void highlight_fkey(FKeyBar& bar, Key key) {
+  for (int index = 0; index < kFunctionKeys; ++index) {
+    const auto [row, column] = NamePosition(index);
+    WindowWrite(bar.window, {row, column + kNameWidth}, AlignRight(bar.labels[index], kLabelWidth),
+                index + 1 == FunctionKeyNumber(key) ? kLitSlot : kBarSlot);
+  }
+}
+
+}  // namespace zarpo::frontend::screens
