@@ -92,10 +92,10 @@ Outcome EditAndSave(int form, PrintConfig& config, const PrintColours& colours) 
   return {SaveFile(config.globals_file, EncodeGlobalValues(config.globals)), exit_key};
 }
 
-Outcome Graph(const Run& run, GraphMode mode) {
+Outcome Graph(const Run& run, RequestMode mode) {
   if (run.system.custom_columns) return Refuse(kCustomColumns, run);
   const PrinterType printer = run.system.printer.type;
-  if (mode == GraphMode::kPrintGraph && printer == PrinterType::kSpinwriter) {
+  if (mode == RequestMode::kPrintGraph && printer == PrinterType::kSpinwriter) {
     return Refuse(kNoGraphics, run);
   }
   const Illustration& illustration = run.illustration;
@@ -151,9 +151,9 @@ Outcome Perform(const MenuChoice& choice, Run& run) {
       run.displays = {};
       return EditAndSave(kOptionsForm, run.config, colours);
     case PrintAction::kShowGraph:
-      return Graph(run, GraphMode::kShowGraph);
+      return Graph(run, RequestMode::kShowGraph);
     case PrintAction::kPrintGraph:
-      return Graph(run, GraphMode::kPrintGraph);
+      return Graph(run, RequestMode::kPrintGraph);
     case PrintAction::kExportDif:
       return Export("CURRENT.DIF",
                     DifFile(run.illustration.values, CurrentView(run).last_year_shown), colours);

@@ -18,7 +18,7 @@ std::string BridgeFile(const ValueTable& table, const ClientName& client, std::s
                        const AgentRecord& agent);
 
 struct GraphOrder {
-  GraphMode mode;
+  RequestMode mode;
   int graph_number, first_year;
   PrinterType printer;
   std::string bridge_file;
