@@ -39,18 +39,18 @@ void WalkLine(Point from, Point to, int along_limit, int across_limit, Plot plot
   }
 }
 
+bool AreNeighbours(Point a, Point b) {
+  return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
+}
+
+}  // namespace
+
 Point RimPoint(const Ellipse& ellipse, double angle) {
   const double across = std::clamp(ellipse.radius, 0, kLargestRadius);
   const double down = std::clamp<double>(across * ellipse.aspect, 0, kLargestRadius);
   return {ellipse.centre.x + static_cast<int>(std::lround(across * std::cos(angle))),
           ellipse.centre.y - static_cast<int>(std::lround(down * std::sin(angle)))};
 }
-
-bool AreNeighbours(Point a, Point b) {
-  return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
-}
-
-}  // namespace
 
 Canvas::Canvas()
     : geometry_(&GeometryOf(CurrentVideoMode())),

@@ -38,6 +38,9 @@ struct Ellipse {
   float aspect;  // Height over width.
 };
 
+// Angles are radians, counter-clockwise from the right.
+Point RimPoint(const Ellipse& ellipse, double angle);
+
 // The screen in the mode that it has when the canvas is made. In the text mode it has no pixels.
 class Canvas {
  public:
@@ -65,7 +68,7 @@ class Canvas {
   void DrawRectangle(Point corner, Point opposite, int colour);
   void DrawEllipse(const Ellipse& ellipse, int colour);
 
-  // An arc with the radii at both ends. Angles are radians, counter-clockwise from the right.
+  // An arc with the radii at both ends.
   void DrawSector(const Ellipse& ellipse, float start, float end, int colour);
 
   Brush SolidBrush(int colour) const;

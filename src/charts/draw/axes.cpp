@@ -10,16 +10,12 @@
 namespace zarpo::charts {
 namespace {
 
-int LegendRowsAt(const Drawing& drawing, LegendPos pos) {
-  return drawing.view.legend_pos == pos ? LegendRowCount(drawing.view, drawing.series_count()) : 0;
-}
-
 // Its share of the height would leave the texts of a low sheet less room than they take.
 PlotRows LeaveRoomForText(const Drawing& drawing, PlotRows rows) {
-  const int above = LegendRowsAt(drawing, LegendPos::kTop);
-  const int below = LegendRowsAt(drawing, LegendPos::kBottom) + (drawing.view.three_d ? 0 : 2);
-  return {std::max(rows.top, above * kPixelTextHeight + 3),
-          std::min(rows.bottom, drawing.sheet.height - below * kPixelTextHeight)};
+  const int above = LegendRowsAt(drawing, LegendPos::kTop) * kPixelTextHeight + 3;
+  const int below = LegendRowsAt(drawing, LegendPos::kBottom) * kPixelTextHeight + 2 +
+                    (drawing.view.three_d ? 0 : 2 * kPixelTextHeight);
+  return {std::max(rows.top, above), std::min(rows.bottom, drawing.sheet.height - below)};
 }
 
 }  // namespace
@@ -71,13 +67,14 @@ bool HasPixelCaptions(const Drawing& drawing) {
 
 int CaptionY(const Drawing& drawing) {
   // With the legend at the top, the prompt has the bottom line.
-  const int prompt_rows = drawing.view.legend_pos == LegendPos::kTop ? 1 : 0;
-  const int rows = LegendRowsAt(drawing, LegendPos::kBottom) + prompt_rows;
+  const bool above_prompt =
+      drawing.view.legend_pos == LegendPos::kTop && !drawing.sheet.two_to_a_page;
+  const int rows = above_prompt ? 1 : LegendRowsAt(drawing, LegendPos::kBottom);
   return drawing.sheet.height - rows * kPixelTextHeight - 4;
 }
 
 int CaptionRow(const Drawing& drawing) {
-  return GeometryOf(CurrentVideoMode()).text_rows - 1 - LegendRowsAt(drawing, LegendPos::kBottom);
+  return TextRows(drawing) - 1 - LegendRowsAt(drawing, LegendPos::kBottom);
 }
 
 }  // namespace zarpo::charts

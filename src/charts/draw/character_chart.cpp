@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "charts/data/printer_code.h"
 #include "charts/draw/legend.h"
 #include "charts/draw/line_up.h"
 #include "charts/draw/scale.h"
@@ -15,7 +16,6 @@ namespace {
 
 // By rank. The laser printer has no shades.
 constexpr std::string_view kShades = "\xDB\xB1\xB2\xB0\xBA\xD7\xF0", kPrintable = "#@&*\\%/";
-constexpr int kLaserPrinter = 6;
 
 // In this file rows and columns count from 1, because halves round to the even one of those.
 constexpr int kTopRow = 4, kFootRow = 23, kBaseRow = 24, kLabelRow = 25;
@@ -91,7 +91,7 @@ void DrawCharacterChart(const Settings& settings, const GraphSetup& setup, const
   const int left = view.scale_left ? 10 : 1, width = (view.scale_right ? 71 : 80) - left;
   DrawGrid(setup, view, scale, left, width);
 
-  const bool for_laser = pass.on_paper && settings.devices.printer_code == kLaserPrinter;
+  const bool for_laser = pass.on_paper && settings.devices.printer_code == kPrinterLaser;
   const auto fill_of = [&](const DrawnSeries& drawn) {
     return Cell{(for_laser ? kPrintable : kShades)[drawn.rank - 1], MakeAttribute(drawn.colour, 0)};
   };

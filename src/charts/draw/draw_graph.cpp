@@ -1,5 +1,6 @@
 #include "charts/draw/draw_graph.h"
 
+#include "charts/data/printer_code.h"
 #include "charts/draw/box_frame.h"
 #include "charts/draw/box_series.h"
 #include "charts/draw/character_chart.h"
@@ -15,12 +16,15 @@
 namespace zarpo::charts {
 namespace {
 
-constexpr int kPaintJet = 9;
-
-bool IsColourPrinter(int code) { return code == 4 || code == 5 || code == 8 || code == kPaintJet; }
+bool IsColourPrinter(int code) {
+  return code == kPrinter9PinColour || code == kPrinter24PinColour ||
+         code == kPrinterSixBitColour || code == kPrinterInkJet;
+}
 
 // These have so few dots to the inch that two graphs of 200 rows would not fit a page.
-bool IsCoarsePrinter(int code) { return code == 2 || code == 4 || code > kPaintJet; }
+bool IsCoarsePrinter(int code) {
+  return code == kPrinter9Pin || code == kPrinter9PinColour || code >= kPrinter7Pin;
+}
 
 Sheet MakeSheet(const Settings& settings, const GraphSetup& setup, const View& view,
                 const DrawPass& pass) {
@@ -42,7 +46,7 @@ Inks MakeInks(const Settings& settings, const GraphSetup& setup, const View& vie
               const DrawPass& pass) {
   const bool in_colour = DrawsInColour(settings, view, pass);
   const bool layered = pass.colour_layer > 0;
-  const bool series_layer = layered && settings.devices.printer_code != kPaintJet &&
+  const bool series_layer = layered && settings.devices.printer_code != kPrinterInkJet &&
                             pass.colour_layer <= static_cast<int>(setup.series.size());
   const int frame = in_colour && !(layered && view.three_d) ? settings.frame_colour : kWhite;
   return {.in_colour = in_colour,

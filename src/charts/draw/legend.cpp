@@ -18,12 +18,6 @@ struct KeyPatch {
   Point corner, opposite;
 };
 
-// How many rows of text the legend takes the sheet to have. None is lower than pixel text.
-int TextRows(const Drawing& drawing) {
-  if (drawing.sheet.two_to_a_page) return drawing.sheet.base_height / kPixelTextHeight;
-  return IsTall(drawing.view.screen_code) ? 30 : 25;
-}
-
 float TopOfRow(const Drawing& drawing, int row) {
   return static_cast<float>(row * drawing.sheet.base_height) / TextRows(drawing);
 }
@@ -49,12 +43,14 @@ void DrawRowLegend(Drawing& drawing, int first_row) {
   const Sheet& sheet = drawing.sheet;
   const float share = view.legend_style == kWideStyle ? 0.5f : 0.325f;
   const int key_height = sheet.base_height < 300 ? 5 : 10;
+  // Pixel text hangs below its key, and the last row of it has to stay on the sheet.
+  const int shift = sheet.two_to_a_page && first_row > 0 ? -1 : 1;
   for (int position = 0; position < drawing.series_count(); ++position) {
     const DrawnSeries& drawn = drawing.line_up[position];
     const LegendEntry entry = RowLegendEntry(view, *drawn.series, position);
     const int row = first_row + entry.at.row, place = position % view.legend_style;
     const Point corner{RoundToInt(sheet.width * 0.02f + sheet.width * place * share),
-                       RoundToInt(sheet.half_top + TopOfRow(drawing, row) + 1)};
+                       RoundToInt(sheet.half_top + TopOfRow(drawing, row) + shift)};
     const KeyPatch key{corner, {corner.x + kKeyWidth, corner.y + key_height}};
     DrawLegendKey(drawing, drawn, key);
 
@@ -90,7 +86,7 @@ CornerColumns ColumnsOfCorner(const Drawing& drawing) {
 void DrawCornerLegend(Drawing& drawing) {
   Canvas& canvas = drawing.canvas;
   const CornerColumns columns = ColumnsOfCorner(drawing);
-  const bool tall = TextRows(drawing) == 30;
+  const bool tall = IsTall(drawing.view.screen_code) && !drawing.sheet.two_to_a_page;
   const int low_res = IsLowRes(drawing.view.screen_code) ? 1 : 0;
 
   // On a sheet of fewer than 25 rows the box is as high as on one that has them.
@@ -129,6 +125,15 @@ int LegendRowCount(const View& view, int series_count) {
   return (series_count - 1) / view.legend_style + 1;
 }
 
+int LegendRowsAt(const Drawing& drawing, LegendPos pos) {
+  return drawing.view.legend_pos == pos ? LegendRowCount(drawing.view, drawing.series_count()) : 0;
+}
+
+int TextRows(const Drawing& drawing) {
+  if (drawing.sheet.two_to_a_page) return drawing.sheet.base_height / kPixelTextHeight;
+  return GeometryOf(CurrentVideoMode()).text_rows;
+}
+
 LegendEntry RowLegendEntry(const View& view, const Series& series, int position) {
   const int row = position / view.legend_style, place = position % view.legend_style;
   const std::string text = series.legend[0] + ' ' + series.legend[1];
@@ -145,8 +150,7 @@ void DrawLegend(Drawing& drawing) {
   if (pos == LegendPos::kTop) {
     DrawRowLegend(drawing, 0);
   } else if (pos == LegendPos::kBottom) {
-    DrawRowLegend(drawing,
-                  TextRows(drawing) - LegendRowCount(drawing.view, drawing.series_count()));
+    DrawRowLegend(drawing, TextRows(drawing) - LegendRowsAt(drawing, pos));
   } else {
     DrawCornerLegend(drawing);
   }

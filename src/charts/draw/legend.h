@@ -10,6 +10,12 @@ namespace zarpo::charts {
 // How many rows of text a legend above or below the graph takes.
 int LegendRowCount(const View& view, int series_count);
 
+// The same for the graph being drawn, or 0 when its legend is not in that place.
+int LegendRowsAt(const Drawing& drawing, LegendPos pos);
+
+// How many rows of text the sheet has, or one half of it. None is lower than pixel text.
+int TextRows(const Drawing& drawing);
+
 struct LegendEntry {
   Position at;  // Of the text. The row counts from the legend's first.
   std::string text;

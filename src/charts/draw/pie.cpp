@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <ranges>
 
+#include "charts/data/printer_code.h"
 #include "charts/draw/axes.h"
 #include "charts/draw/graph_mode.h"
+#include "charts/draw/legend.h"
 #include "charts/draw/pixel_text.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -16,6 +17,13 @@ namespace zarpo::charts {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+
+// The percentage of a slice that is not pulled out stands so many times farther from the centre.
+constexpr float kLabelAcross = 1.1f, kLabelDown = 1.05f;
+constexpr int kCaptionDrop = 13;
+
+// In pixels. A smaller pie has no inside that a flood could safely start from.
+constexpr int kLeastRadius = 4;
 
 // What the width and the height are divided by to give a centre; for two pies, three and so on.
 constexpr struct {
@@ -44,6 +52,9 @@ struct Pie {
   std::vector<Slice> slices;  // None when no amount is positive.
 };
 
+// The same angle as the canvas counts it.
+float FromTheRight(float angle) { return angle - kPi / 2; }
+
 int PieCount(const Drawing& drawing) { return std::min(drawing.row_count(), kMaxPies); }
 
 // What makes a circle round, on the monitor or with the printer's dots.
@@ -52,16 +63,10 @@ float Aspect(const Drawing& drawing) {
   const float on_screen = static_cast<float>(height) / drawing.sheet.width * 1.33333f;
   if (!drawing.pass.on_paper) return on_screen;
   const bool low = height < 300;
-  switch (drawing.settings.devices.printer_code) {
-    case 7:
-    case 8:
-      return low ? 0.5f : height > 400 ? 0.66f : on_screen;
-    case 6:
-    case 9:
-      return low ? 0.33f : IsTall(drawing.view.screen_code) ? 1 : 0.5f;
-    default:
-      return low ? 0.3f : 0.6f;
-  }
+  const int printer = drawing.settings.devices.printer_code;
+  if (IsSixBit(printer)) return low ? 0.5f : height > 400 ? 0.66f : on_screen;
+  if (IsPcl(printer)) return low ? 0.33f : IsTall(drawing.view.screen_code) ? 1 : 0.5f;
+  return low ? 0.3f : 0.6f;
 }
 
 Ellipse ShapeOfPie(const Drawing& drawing, int row) {
@@ -86,7 +91,7 @@ Ellipse ShapeOfPie(const Drawing& drawing, int row) {
   return {centre, std::max(radius, 1), Aspect(drawing)};
 }
 
-// The point at an angle and at so many pixels across, and so many before the aspect, from a centre.
+// The point at an angle on an ellipse around the same centre. The aspect applies to `down` too.
 Point PointAt(const Ellipse& shape, float angle, float across, float down) {
   return {RoundToInt(shape.centre.x + across * std::sin(angle)),
           RoundToInt(shape.centre.y + down * std::cos(angle) * shape.aspect)};
@@ -96,8 +101,41 @@ Point PointAt(const Ellipse& shape, float angle, float share_of_radius) {
   return PointAt(shape, angle, shape.radius * share_of_radius, shape.radius * share_of_radius);
 }
 
-Pie MakePie(const Drawing& drawing, int row) {
-  Pie pie{ShapeOfPie(drawing, row)};
+bool HasPositiveAmount(const Drawing& drawing, int row) {
+  return std::ranges::any_of(
+      drawing.line_up, [&](const DrawnSeries& drawn) { return drawing.Value(drawn, row) > 0; });
+}
+
+// The pies are laid out on the whole sheet. Where their labels would then run into a legend in rows
+// or the note on empty pies, all of them shrink into the height that is left.
+std::vector<Ellipse> ShapesOfPies(const Drawing& drawing) {
+  std::vector<Ellipse> shapes;
+  bool has_note = false;
+  for (int row = 1; row <= PieCount(drawing); ++row) {
+    shapes.push_back(ShapeOfPie(drawing, row));
+    has_note = has_note || !HasPositiveAmount(drawing, row);
+  }
+  const int height = drawing.sheet.base_height, row_height = height / TextRows(drawing);
+  const int above = LegendRowsAt(drawing, LegendPos::kTop) * row_height;
+  const int below = (LegendRowsAt(drawing, LegendPos::kBottom) + (has_note ? 1 : 0)) * row_height;
+  const auto collides = [&](const Ellipse& shape) {
+    const int spacing = GraphModeOf(drawing.view.screen_code).pie_label_down;
+    const float reach = (shape.radius + spacing) * shape.aspect * kLabelDown;
+    return (above > 0 && shape.centre.y - reach - kPixelTextHeight / 2 < above) ||
+           (below > 0 && shape.centre.y + reach + kCaptionDrop >= height - below);
+  };
+  if (std::ranges::none_of(shapes, collides)) return shapes;
+
+  const float share = static_cast<float>(height - above - below) / height;
+  for (Ellipse& shape : shapes) {
+    shape.centre.y = RoundToInt(above + shape.centre.y * share);
+    shape.radius = RoundToInt(shape.radius * share);
+  }
+  return shapes;
+}
+
+Pie MakePie(const Drawing& drawing, const Ellipse& shape, int row) {
+  Pie pie{shape};
   const auto by_rank = std::views::reverse(drawing.line_up);
   float total = 0;
   for (const DrawnSeries& drawn : by_rank) total += std::max(drawing.Value(drawn, row), 0.0f);
@@ -122,34 +160,36 @@ Pie MakePie(const Drawing& drawing, int row) {
 bool IsBetweenRadii(const Slice& slice, Point point) {
   const Point centre = slice.shape.centre;
   const auto turn_from = [&](float angle) {
-    const Point rim = PointAt(slice.shape, angle, 1);
+    const Point rim = RimPoint(slice.shape, FromTheRight(angle));
     return (rim.y - centre.y) * (point.x - centre.x) - (rim.x - centre.x) * (point.y - centre.y);
   };
-  return slice.end - slice.start > kPi / 2 ||
-         (turn_from(slice.start) > 0 && turn_from(slice.end) < 0);
+  return turn_from(slice.start) > 0 && turn_from(slice.end) < 0;
 }
 
-// The inside of a thin slice is a string of separate pockets, so it is flooded from every free
-// pixel along its middle. A pixel is free while it is black: the slices do not overlap.
-void PaintSlice(Drawing& drawing, const Slice& slice) {
-  const Brush brush = drawing.BrushOf(*slice.drawn);
-  const int radius = slice.shape.radius;
-  for (const float share : {0.5f, 0.6f, 0.7f, 0.8f}) {
-    const Point seed = PointAt(slice.shape, slice.middle(), share);
-    if (radius * slice.shape.aspect < 5) return;
-    if (!IsBetweenRadii(slice, seed) || drawing.canvas.ReadPixel(seed) != kBlack) continue;
-    drawing.canvas.FloodFill(seed, brush, kWhite);
-    return;
-  }
+void OutlineSlice(Canvas& canvas, const Slice& slice) {
+  if (slice.whole()) return canvas.DrawEllipse(slice.shape, kWhite);
+  canvas.DrawSector(slice.shape, FromTheRight(slice.start), FromTheRight(slice.end), kWhite);
 }
 
 void DrawSlice(Drawing& drawing, const Slice& slice) {
-  if (slice.whole()) {
-    drawing.canvas.DrawEllipse(slice.shape, kWhite);
-  } else {
-    drawing.canvas.DrawSector(slice.shape, slice.start - kPi / 2, slice.end - kPi / 2, kWhite);
+  Canvas& canvas = drawing.canvas;
+  const Ellipse& shape = slice.shape;
+  OutlineSlice(canvas, slice);
+  const float sweep = slice.end - slice.start;
+  if (sweep <= PieCount(drawing) * 0.01f + 0.06f || shape.radius * shape.aspect < kLeastRadius)
+    return;
+
+  const Brush brush = drawing.BrushOf(*slice.drawn);
+  const Point seed = PointAt(shape, slice.middle(), 0.5f);
+  const bool sharp = sweep < kPi / 2;
+  if (!sharp || IsBetweenRadii(slice, seed)) canvas.FloodFill(seed, brush, kWhite);
+  if (sharp) {
+    // Near the tip the two radii touch here and there, and shut off pockets from the flood.
+    canvas.FillPolygon({shape.centre, RimPoint(shape, FromTheRight(slice.start)),
+                        RimPoint(shape, FromTheRight(slice.end))},
+                       brush);
+    OutlineSlice(canvas, slice);
   }
-  if (slice.end - slice.start > PieCount(drawing) * 0.01f + 0.06f) PaintSlice(drawing, slice);
 }
 
 // Returns the lowest row that the caption has to clear.
@@ -158,9 +198,10 @@ int LabelSlice(Drawing& drawing, const Slice& slice) {
   if (slice.whole()) return RoundToInt(shape.radius * shape.aspect - 3 + shape.centre.y);
 
   const GraphMode& mode = GraphModeOf(drawing.view.screen_code);
-  const Point at = PointAt(shape, slice.middle(),
-                           (shape.radius + mode.pie_label_across) * (slice.pulled_out ? 1 : 1.1f),
-                           (shape.radius + mode.pie_label_down) * (slice.pulled_out ? 1 : 1.05f));
+  const Point at =
+      PointAt(shape, slice.middle(),
+              (shape.radius + mode.pie_label_across) * (slice.pulled_out ? 1 : kLabelAcross),
+              (shape.radius + mode.pie_label_down) * (slice.pulled_out ? 1 : kLabelDown));
   if (drawing.setup.value_labels) {
     const std::string text = Format("%2d%%", slice.percentage);
     const int advance = drawing.sheet.char_width;
@@ -192,7 +233,7 @@ void LabelPie(Drawing& drawing, const Pie& pie, int row) {
   std::string caption = RowLabel(setup, row);
   if (setup.row_label_kind != 'F') caption = setup.row_label_caption + ' ' + caption;
   const int x = RoundToInt(pie.shape.centre.x - kUsualCharWidth * (Length(caption) / 2.0f));
-  DrawText(drawing, {x, lowest + 13}, caption);
+  DrawText(drawing, {x, lowest + kCaptionDrop}, caption);
 }
 
 }  // namespace
@@ -200,7 +241,10 @@ void LabelPie(Drawing& drawing, const Pie& pie, int row) {
 void DrawPies(Drawing& drawing) {
   if (!drawing.scale.finite) return;
   std::vector<Pie> pies;
-  for (int row = 1; row <= PieCount(drawing); ++row) pies.push_back(MakePie(drawing, row));
+  const std::vector<Ellipse> shapes = ShapesOfPies(drawing);
+  for (int row = 1; row <= PieCount(drawing); ++row) {
+    pies.push_back(MakePie(drawing, shapes[row - 1], row));
+  }
   for (const Pie& pie : pies) {
     for (const Slice& slice : pie.slices) DrawSlice(drawing, slice);
   }

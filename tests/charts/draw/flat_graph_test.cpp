@@ -1,0 +1,132 @@
+#include "tests/charts/draw/graph_fixture.h"
+
+namespace zarpo::charts {
+namespace {
+
+using FlatGraph = GraphTest;
+
+constexpr Area kLeftHalf{.right = 319};
+
+TEST_F(FlatGraph, ColumnsStandInTheirSlotsAsHighAsTheirValues) {
+  // Slots of 170 pixels, and 416 pixels to 1000. What shows lies inside a black outline.
+  SetSeries({{750, 1000}, {250, 500}});
+  const struct {
+    GraphType type;
+    Area large, small;
+  } kCases[] = {
+      {GraphType::kBar, {236, 129, 291, 439}, {179, 337, 234, 439}},
+      {GraphType::kOverlapping, {194, 129, 305, 439}, {165, 337, 276, 439}},
+      {GraphType::kHistogram, {151, 129, 319, 335}, {151, 337, 319, 439}},
+  };
+  for (const auto& [type, large, small] : kCases) {
+    view_.graph_type = type;
+    Draw();
+    EXPECT_EQ(Bounds(kFrame), (Area{65, 24, 575, 440}));
+    EXPECT_EQ(Bounds(1, kLeftHalf), large);
+    EXPECT_EQ(Bounds(2, kLeftHalf), small);
+  }
+}
+
+TEST_F(FlatGraph, ColumnsOffTheScaleStopNearTheFrame) {
+  setup_.scale_max_specified = 1000;
+  const struct {
+    float min, value;
+    int top, bottom;
+  } kCases[] = {
+      {0, 5000, 19, 439},   {0, -500, 441, 443},          {-1000, -500, 233, 335},
+      {500, 750, 233, 439}, {500, 400, INT_MAX, INT_MIN}, {500, -1, INT_MAX, INT_MIN},
+  };
+  for (const auto& [min, value, top, bottom] : kCases) {
+    SetSeries({{value, 1000}});
+    setup_.scale_min_specified = min;
+    Draw();
+    EXPECT_EQ(Bounds(1, kLeftHalf).top, top) << value;
+    EXPECT_EQ(Bounds(1, kLeftHalf).bottom, bottom) << value;
+    EXPECT_EQ(Bounds(kFrame).bottom, 440) << value;
+  }
+}
+
+TEST_F(FlatGraph, BarsWithoutAnInsideStillShow) {
+  SetSeries(std::vector(7, std::vector<float>(100, 500)));
+  Draw();
+  for (int colour = 1; colour <= 7; ++colour) EXPECT_GT(Count(colour), 0) << colour;
+}
+
+TEST_F(FlatGraph, LinesAndAreasReachFromEdgeToEdge) {
+  SetSeries({{250, 1000, 500}});
+  view_.graph_type = GraphType::kLine;
+  Draw();
+  EXPECT_EQ(Bounds(1), (Area{65, 22, 575, 336}));
+  EXPECT_EQ(Bounds(1, {.left = 575}), (Area{575, 230, 575, 232}));
+
+  view_.graph_type = GraphType::kArea;
+  Draw();
+  EXPECT_EQ(Bounds(1), (Area{65, 24, 575, 439}));
+  EXPECT_NEAR(Count(1), 255 * (104 + 416) / 2 + 255 * (416 + 208) / 2, 500);
+}
+
+TEST_F(FlatGraph, AMixedGraphHasLinesOverBarsOverAreas) {
+  SetSeries({{1000, 1000}, {750, 750}, {500, 500}});
+  settings_.orders_series = false;  // The positions are then series 3, 2 and 1.
+  view_.graph_type = GraphType::kMixed;
+  setup_.series[0].mixed_kind = 'L';
+  setup_.series[1].mixed_kind = '?';
+  setup_.series[2].mixed_kind = 'A';
+  Draw();
+  EXPECT_EQ(Bounds(2, kLeftHalf),
+            (Area{215, 129, 255, 439}));  // In the middle one of three places.
+  EXPECT_EQ(Pixel(240, 231), 1);
+  EXPECT_EQ(Pixel(240, 300), 2);
+  EXPECT_EQ(Pixel(240, 100), 3);
+}
+
+TEST_F(FlatGraph, WithoutColourBarsHaveTilesAndLinesHaveMarkers) {
+  SetSeries({{750, 1000}, {250, 500}});
+  settings_.text_colours.black_and_white = true;
+  Draw();
+  EXPECT_EQ(Count(15, {240, 400, 271, 431}), 32 * 32 / 8);
+  EXPECT_EQ(Count(15, {184, 400, 215, 431}), 32 * 32 / 2);
+  EXPECT_EQ(Count(15, {293, 25, 340, 439}), 0);
+
+  view_.graph_type = GraphType::kLine;
+  Draw();
+  // A hollow square on the last point of the smaller series.
+  EXPECT_EQ(Count(15, {572, 228, 578, 234}), 7 * 7 - 5 * 5);
+  EXPECT_EQ(Count(15, {573, 229, 577, 233}), 0);
+}
+
+TEST_F(FlatGraph, EveryThirdOfFortyRowsIsLabelled) {
+  SetSeries({std::vector<float>(40, 1)});
+  setup_.row_label_caption = "AGE";
+  Draw();
+  EXPECT_EQ(Count(15, {66, 445, 574, 445}), 14);
+  EXPECT_EQ(PixelText({110, 119}, 455), "48");  // Centred on 65 + 4 * 510 / 41.
+  EXPECT_EQ(CellText({29, 37}, 3), "AGE");
+}
+
+TEST_F(FlatGraph, TheLegendNamesTheLargestSeriesFirst) {
+  SetSeries({{1}, {2}, {3}, {1000}});
+  const struct {
+    LegendPos pos;
+    Position first, last;
+    Point last_key;
+  } kCases[] = {
+      {LegendPos::kLeft, {1, 4}, {7, 4}, {18, 122}},
+      {LegendPos::kRight, {1, 68}, {7, 68}, {530, 122}},
+      {LegendPos::kTop, {0, 5}, {1, 5}, {21, 22}},
+      {LegendPos::kBottom, {28, 5}, {29, 5}, {21, 470}},
+  };
+  for (const auto& [pos, first, last, last_key] : kCases) {
+    view_.legend_pos = pos;
+    Draw();
+    EXPECT_EQ(CellText(first, 2), "S4");
+    EXPECT_EQ(CellText(last, 2), "S1");
+    EXPECT_EQ(Pixel(last_key.x, last_key.y), 4);
+  }
+  view_.legend_style = 2;
+  Draw();
+  EXPECT_EQ(CellText({29, 45}, 8), "S1 Value");
+}
+
+}  // namespace
+}  // namespace zarpo::charts
