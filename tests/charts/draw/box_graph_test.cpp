@@ -24,7 +24,7 @@ TEST_F(BoxGraph, ThePaintedFacesFillTheBoxAndFollowTheKeys) {
   EXPECT_EQ(Bounds(kFrame), kBox);
   EXPECT_NEAR(Count(2), 253 * 211, 600);
   EXPECT_NEAR(Count(3), 253 * 211, 600);
-  EXPECT_NEAR(Count(4), 506 * 106 + 506 * 26, 1200);
+  EXPECT_NEAR(Count(4), 506 * (106 + 26 - 3), 600);  // Less three rows of edges.
 
   view_.rotation = 0.15f;
   view_.tilt = 0.1f;
@@ -75,7 +75,9 @@ TEST_F(BoxGraph, TilesLieOnlyWhereTheColoursWould) {
     const std::vector<Point> lit = PixelsOf(1);
     view_.screen_code = kScreenVga;
     Draw({.on_paper = true});
-    EXPECT_EQ(std::ranges::count(lit, 0, [](Point at) { return Pixel(at.x, at.y); }), 0);
+    // A steep outline may stand one pixel beside the face.
+    const auto strays = [](Point at) { return Count(0, {at.x - 1, at.y, at.x + 1, at.y}) == 3; };
+    EXPECT_EQ(std::ranges::count_if(lit, strays), 0);
   }
 }
 

@@ -17,7 +17,7 @@ TEST_F(CharacterChart, ShowsAnyGraphAsBars) {
   small[1] = 200;
   SetSeries({large, small});
   setup_.grid_style_h = GridStyle::kDotted;
-  view_.graph_type = GraphType::kPie;
+  view_.graph_type = GraphType::kLine;
   Draw();
   EXPECT_EQ(ScreenText({0, 0, 1, 40}), "  ▒▒=S1 Value               ██=S2 Value \n");
   EXPECT_EQ(ScreenText({3, 0, 1, 22}), "   $1000 .........▒▒▒.\n");
@@ -41,7 +41,7 @@ TEST_F(CharacterChart, ShowsAnyGraphAsBars) {
   EXPECT_EQ(ScreenText({22, 12, 1, 9}), "@@@###@@@\n");
 }
 
-TEST_F(CharacterChart, CrowdedBarsAndAgesStayReadable) {
+TEST_F(CharacterChart, CrowdedBarsOverlapAndCrowdedAgesThinOut) {
   SetSeries(std::vector(3, std::vector<float>(21, 1)));
   Draw();
   EXPECT_EQ(ScreenText({22, 18, 3, 12}),

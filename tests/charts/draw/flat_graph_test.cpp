@@ -47,7 +47,9 @@ TEST_F(FlatGraph, ColumnsOffTheScaleStopNearTheFrame) {
 }
 
 TEST_F(FlatGraph, BarsWithoutAnInsideStillShow) {
-  SetSeries(std::vector(7, std::vector<float>(100, 500)));
+  std::vector<std::vector<float>> columns;
+  for (int n = 1; n <= 7; ++n) columns.emplace_back(100, 100.0f * n);
+  SetSeries(columns);
   Draw();
   for (int colour = 1; colour <= 7; ++colour) EXPECT_GT(Count(colour), 0) << colour;
 }
