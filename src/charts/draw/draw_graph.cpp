@@ -46,15 +46,17 @@ Inks MakeInks(const Settings& settings, const GraphSetup& setup, const View& vie
               const DrawPass& pass) {
   const bool in_colour = DrawsInColour(settings, view, pass);
   const bool layered = pass.colour_layer > 0;
-  const bool series_layer = layered && settings.devices.printer_code != kPrinterInkJet &&
-                            pass.colour_layer <= static_cast<int>(setup.series.size());
+  const bool ink_jet = settings.devices.printer_code == kPrinterInkJet;
+  // With one ink at a time, a painted background would blot out the graph.
+  const bool all_colours = !pass.on_paper || (ink_jet && !layered);
+  const bool series_layer =
+      layered && !ink_jet && pass.colour_layer <= static_cast<int>(setup.series.size());
   const int frame = in_colour && !(layered && view.three_d) ? settings.frame_colour : kWhite;
   return {.in_colour = in_colour,
           .outline = pass.on_paper && !series_layer ? kWhite : kBlack,
           .frame = series_layer ? kBlack : frame,
           .with_frame = !series_layer,
-          // With one ink at a time, a background would blot out the graph.
-          .with_background = view.painted_background && in_colour && !layered};
+          .with_background = view.painted_background && in_colour && all_colours};
 }
 
 Canvas MakeCanvas(const Sheet& sheet, PrintHalf half) {

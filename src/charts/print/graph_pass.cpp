@@ -24,11 +24,8 @@ std::span<const PrintHalf> HalvesOf(const PrintJob& job) {
 
 void DrawForPaper(PrintJob& job, DrawPass pass) {
   pass.on_paper = true;
-  View view = job.view;
-  // Where every colour but 0 takes ink, a painted background would blot out the graph.
-  if (PrinterOf(job) != kPrinterInkJet || pass.colour_layer != 0) view.painted_background = false;
-  DrawGraph(job.source.settings, job.source.setup, view, pass);
-  if (const std::optional<std::string> caption = UnitCaption(job.source.setup, view, pass)) {
+  DrawGraph(job.source.settings, job.source.setup, job.view, pass);
+  if (const std::optional<std::string> caption = UnitCaption(job.source.setup, job.view, pass)) {
     PrintLine(job, "");
     PrintLine(job, *caption);
   }
