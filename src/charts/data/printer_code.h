@@ -21,4 +21,17 @@ constexpr bool IsSixBit(int printer) {
 }
 constexpr bool IsPcl(int printer) { return printer == kPrinterLaser || printer == kPrinterInkJet; }
 
+constexpr bool HasColourRibbon(int printer) {
+  return printer == kPrinter9PinColour || printer == kPrinter24PinColour ||
+         printer == kPrinterSixBitColour;
+}
+
+// The 7-pin and 9-pin printers, whose dots lie far apart.
+constexpr bool IsCoarse(int printer) {
+  return printer == kPrinter9Pin || printer == kPrinter9PinColour || printer > kPrinterInkJet;
+}
+
+// How many rows of pixels a graph may have when two are to fit a page.
+constexpr int SharedPageHeight(int printer) { return IsCoarse(printer) ? 160 : 200; }
+
 }  // namespace zarpo::charts

@@ -16,22 +16,12 @@
 namespace zarpo::charts {
 namespace {
 
-bool IsColourPrinter(int code) {
-  return code == kPrinter9PinColour || code == kPrinter24PinColour ||
-         code == kPrinterSixBitColour || code == kPrinterInkJet;
-}
-
-// These have so few dots to the inch that two graphs of 200 rows would not fit a page.
-bool IsCoarsePrinter(int code) {
-  return code == kPrinter9Pin || code == kPrinter9PinColour || code >= kPrinter7Pin;
-}
-
 Sheet MakeSheet(const Settings& settings, const GraphSetup& setup, const View& view,
                 const DrawPass& pass) {
   const GraphMode& mode = GraphModeOf(view.screen_code);
   const bool two_to_a_page = pass.on_paper && setup.page_style == PageStyle::kTwoToAPage;
   int base_height = mode.height;
-  if (two_to_a_page) base_height = IsCoarsePrinter(settings.devices.printer_code) ? 160 : 200;
+  if (two_to_a_page) base_height = SharedPageHeight(settings.devices.printer_code);
   const bool halved = pass.half != PrintHalf::kWhole;
   return {.width = mode.width,
           .height = halved ? 2 * base_height : base_height,
@@ -111,7 +101,10 @@ void DrawGraph(const Settings& settings, const GraphSetup& setup, const View& vi
 bool DrawsInColour(const Settings& settings, const View& view, const DrawPass& pass) {
   const bool capable = GraphModeOf(view.screen_code).colour_capable;
   if (!pass.on_paper) return capable && !settings.text_colours.black_and_white;
-  return IsColourPrinter(settings.devices.printer_code) && (capable || settings.print_mode == 'C');
+  const int printer = settings.devices.printer_code;
+  if (settings.print_mode == 'C') return printer == kPrinterInkJet || HasColourRibbon(printer);
+  // Without layers a ribbon prints only what is white, and series in colour would be lost.
+  return printer == kPrinterInkJet && capable;
 }
 
 std::optional<std::string> UnitCaption(const GraphSetup& setup, const View& view,

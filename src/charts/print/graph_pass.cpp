@@ -1,7 +1,6 @@
 #include "charts/print/graph_pass.h"
 
 #include "charts/draw/draw_graph.h"
-#include "charts/print/printer_commands.h"
 #include "platform/graphics.h"
 
 namespace zarpo::charts {

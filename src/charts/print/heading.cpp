@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "charts/data/printer_code.h"
 #include "charts/data/screen_code.h"
-#include "charts/print/printer_commands.h"
 #include "charts/print/raster_job.h"
 #include "common/numbers.h"
 #include "common/text.h"

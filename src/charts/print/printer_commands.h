@@ -7,11 +7,6 @@
 
 namespace zarpo::charts {
 
-// The 7-pin and 9-pin printers, whose dots lie far apart.
-constexpr bool IsCoarse(int printer) {
-  return printer == kPrinter9Pin || printer == kPrinter9PinColour || printer > kPrinterInkJet;
-}
-
 // The reset sequence.
 std::string InitPrinter(int printer, bool alternative_init);
 

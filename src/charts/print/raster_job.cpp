@@ -1,7 +1,7 @@
 #include "charts/print/raster_job.h"
 
+#include "charts/data/printer_code.h"
 #include "charts/draw/graph_mode.h"
-#include "charts/print/printer_commands.h"
 
 namespace zarpo::charts {
 namespace {
@@ -27,8 +27,7 @@ const ModeGeometry& GraphScreen(int screen_code) {
 int ColourSought(const RasterJob& job) { return GraphScreen(job.screen_code).colours - 1; }
 
 int GraphHeight(const RasterJob& job) {
-  if (!SharesPage(job)) return GraphScreen(job.screen_code).height;
-  return IsCoarse(job.printer) ? 160 : 200;
+  return SharesPage(job) ? SharedPageHeight(job.printer) : GraphScreen(job.screen_code).height;
 }
 
 int PrintedRows(const RasterJob& job) { return job.heading ? kHeadingRows : GraphHeight(job); }
