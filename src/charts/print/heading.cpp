@@ -36,6 +36,8 @@ std::string FontFileName(int font) {
 bool DrawLargeHeading(Bitmap& picture, std::string_view text, std::string_view font, char alignment,
                       int colour) {
   int left = LeftEdge(Length(text), alignment);
+  // The last column of a full line lies just outside, and glyphs leave it blank.
+  if (left < 0 || left + Length(text) * kGlyphWidth > picture.width() + 1) return false;
   for (const unsigned char character : text) {
     if (character >= kFirstGlyph) {
       const std::string_view glyph =

@@ -16,7 +16,8 @@ constexpr int kGlyphWidth = 16;
 // Any number but 1 to 9 stands for font 1.
 std::string FontFileName(int font);
 
-// Draws at the top of the picture. Fails when the font ends before a glyph of the text.
+// Draws at the top of the picture. Fails when the text is too wide for it, or the font ends before
+// one of its glyphs.
 [[nodiscard]] bool DrawLargeHeading(Bitmap& picture, std::string_view text, std::string_view font,
                                     char alignment, int colour);
 

@@ -10,7 +10,7 @@ enum class PrintStatus {
   kOk = 0,
   kStopped = 1,
   kCaptureFull = 2,
-  kCaptureNotReleased = 3,
+  kCaptureNotReleased = 3,  // Only where freeing memory can fail, which here it cannot.
   kTooLittleMemory = 4,
 };
 

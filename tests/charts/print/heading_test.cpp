@@ -21,7 +21,10 @@ TEST(Heading, GlyphsStandSixteenPixelsApart) {
   }
 
   Bitmap picture(640, 200);
-  EXPECT_TRUE(DrawLargeHeading(picture, std::string(99, '"'), font, 'C', 1));
+  for (const char alignment : {'L', 'C', 'R'}) {
+    EXPECT_TRUE(DrawLargeHeading(picture, std::string(40, '"'), font, alignment, 1));
+    EXPECT_FALSE(DrawLargeHeading(picture, std::string(41, '"'), font, alignment, 1));
+  }
   EXPECT_FALSE(DrawLargeHeading(picture, "\"", font.substr(0, 111), 'C', 1));
   EXPECT_FALSE(DrawLargeHeading(picture, "\xE1", font, 'C', 1));
 }
