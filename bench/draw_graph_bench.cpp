@@ -3,9 +3,8 @@
 #include "charts/draw/draw_graph.h"
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
+#include "bench/empty_start.h"
 #include "platform/machine.h"
 
 namespace zarpo::charts {
@@ -32,15 +31,7 @@ void DrawIn3D(benchmark::State& state, GraphType type, int screen_code) {
 }
 
 void StartEmptyProgram(benchmark::State& state) {
-  char path[] = EMPTY_PROGRAM;
-  char* arguments[] = {path, nullptr};
-  for (auto _ : state) {
-    pid_t child = 0;
-    if (posix_spawn(&child, path, nullptr, nullptr, arguments, arguments + 1) != 0) {
-      return state.SkipWithError("no empty program");
-    }
-    waitpid(child, nullptr, 0);
-  }
+  for (auto _ : state) RunEmptyProgram();
 }
 
 BENCHMARK(StartEmptyProgram)->UseRealTime();
