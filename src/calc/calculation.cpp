@@ -1,6 +1,5 @@
 #include "calc/calculation.h"
 
-#include <new>
 
 #include "calc/boxes.h"
 #include "calc/constants.h"
@@ -63,13 +62,6 @@ Outcome Calculate(const SharedBlock& block, const std::string& directory,
   return fault ? Outcome::kStepError : Outcome::kOk;
 }
 
-[[noreturn]] void OutOfMemoryForSettings() {
-  // The message needs a little memory itself, and must not end up here again.
-  std::set_new_handler([] { ExitProgram(static_cast<int>(Outcome::kNoMemoryForSettings)); });
-  WriteStandardOutput("Memory Allocation Error....");
-  ExitProgram(static_cast<int>(Outcome::kNoMemoryForSettings));
-}
-
 }  // namespace
 
 int RunCalculation(const Arguments& arguments) {
@@ -80,9 +72,12 @@ int RunCalculation(const Arguments& arguments) {
   }
 
   CursorHide();
-  std::set_new_handler(OutOfMemoryForSettings);
+  OnOutOfMemory([] {
+    WriteStandardOutput("Memory Allocation Error....");
+    return static_cast<int>(Outcome::kNoMemoryForSettings);
+  });
   const BoxColours colours = ColoursFor(ReadScreenConfig());
-  std::set_new_handler([] { ExitProgram(static_cast<int>(Outcome::kNoMemory)); });
+  OnOutOfMemory([] { return static_cast<int>(Outcome::kNoMemory); });
 
   const ScreenImage screen = ScreenSave();
   DrawProgressBox(colours);

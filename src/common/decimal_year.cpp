@@ -45,7 +45,7 @@ Date date_from_decimal_year(DecimalYear value) {
   value = std::isnan(value) ? 0 : std::clamp(value, -kFarthest, kFarthest);
   const double whole = std::trunc(value);
   Date date{.year = static_cast<int>(whole) + kBaseYear, .month = 1};
-  date.day = static_cast<int>(DaysInYear(date.year) * (value - whole) + 0.5) + 1;
+  date.day = static_cast<int>(std::lround(DaysInYear(date.year) * (value - whole))) + 1;
   while (date.month < kMonths && date.day > DaysInMonth(date.year, date.month)) {
     date.day -= DaysInMonth(date.year, date.month++);
   }

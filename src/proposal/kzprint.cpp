@@ -1,7 +1,6 @@
 #include "proposal/kzprint.h"
 
 #include <cstdlib>
-#include <new>
 
 #include "platform/video_mode.h"
 #include "proposal/actions.h"
@@ -11,18 +10,6 @@ namespace zarpo::proposal {
 namespace {
 
 constexpr std::size_t kProductArgument = 2;
-
-// With NAV_PRINT still in place the shell would start this program again at once.
-void LeaveWhenOutOfMemory(NavCode& nav_code) {
-  static NavCode* target;
-  target = &nav_code;
-  std::set_new_handler([] {
-    std::set_new_handler([] { ExitProgram(EXIT_SUCCESS); });
-    *target = NAV_BACK;
-    WriteErrorOutput("Out of memory\n");
-    ExitProgram(EXIT_SUCCESS);
-  });
-}
 
 void ShowProblem(const Problem& problem, Attribute attribute) {
   // Of a path that is too long, the end says most.
@@ -78,7 +65,11 @@ int RunProposalPrinter(const Arguments& arguments) {
     WriteErrorOutput("KZPRINT is started by KZSHELL, with the address of the client's data.\n");
     return EXIT_FAILURE;
   }
-  LeaveWhenOutOfMemory(block->nav_code());
+  OnOutOfMemory([&] {
+    block->nav_code() = NAV_BACK;
+    WriteErrorOutput("Out of memory\n");
+    return EXIT_SUCCESS;
+  });
   const std::string product =
       arguments.size() > kProductArgument ? UpperCase(arguments[kProductArgument]) : "";
   block->nav_code() = Propose(*block, product);

@@ -78,6 +78,23 @@ TEST(Files, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pc.Path("")), {}), 1);
 }
 
+TEST(Files, AKillInTheMiddleOfASaveLeavesTheOldFileWhole) {
+  Pc pc;
+  pc.Put("SETTINGS", "old");
+  const auto save_until_killed = [] {
+    const rlimit limit{100, 100};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    (void)ReplaceFile("SETTINGS", std::string(200, 'n'));
+  };
+  EXPECT_EXIT(save_until_killed(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(pc.Get("SETTINGS"), "old");
+  EXPECT_THAT(FindFiles("*.*"), ElementsAre("SETTINGS"));
+
+  EXPECT_EQ(ReplaceFile("SETTINGS", "new"), DosError::kNone);
+  EXPECT_EQ(pc.Get("SETTINGS"), "new");
+}
+
 TEST(Files, UpdatingAndRenamingRespectWhatIsThere) {
   Pc pc;
   EXPECT_EQ(UpdateFile("A", "new"), DosError::kNotFound);

@@ -24,7 +24,7 @@ std::string FormatMoney(double value, bool separators) {
   if (!std::isfinite(value)) return Format("%G", value);
   double whole = 0;
   const int cents = RoundToInt(std::modf(std::abs(value), &whole) * 100);
-  const std::string digits = Format("%.0f", whole + cents / 100);
+  const std::string digits = Format("%.0f", cents == 100 ? whole + 1 : whole);
   return (value < 0 ? "-" : "") + (separators ? GroupThousands(digits) : digits) +
          Format(".%02d", cents % 100);
 }
