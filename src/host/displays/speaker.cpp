@@ -1,8 +1,13 @@
 #include "host/displays/speaker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <utility>
+
+#include "platform/descriptor.h"
 
 namespace zarpo::host {
 namespace {
@@ -16,6 +21,16 @@ SDL_AudioDeviceID OpenDevice() {
   const SDL_AudioSpec format{
       .freq = kSampleRate, .format = AUDIO_S16SYS, .channels = 1, .samples = 512};
   return SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+}
+
+// The sound library writes a page of errors when there is no sound card.
+SDL_AudioDeviceID OpenDeviceQuietly() {
+  const Descriptor error_output(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+  const Descriptor nothing(open("/dev/null", O_WRONLY | O_CLOEXEC));
+  dup2(nothing.number(), STDERR_FILENO);
+  const SDL_AudioDeviceID device = OpenDevice();
+  dup2(error_output.number(), STDERR_FILENO);
+  return device;
 }
 
 void PlaySquareWave(SDL_AudioDeviceID device) {
@@ -32,7 +47,7 @@ void PlaySquareWave(SDL_AudioDeviceID device) {
 
 void Speaker::Update(bool beep) {
   if (beep && !missing_) {
-    if (device_ == 0) device_ = OpenDevice();
+    if (device_ == 0) device_ = OpenDeviceQuietly();
     missing_ = device_ == 0;
     if (!missing_) PlaySquareWave(device_);
     last_beep_ = Clock::now();
