@@ -44,7 +44,9 @@ TEST(Host, SaysWhenThereIsNoDisplay) {
   const StandInDrives drives;
   for (const auto& [option, complaint] :
        {std::pair{"--", "no terminal"}, {"--display=window", "cannot open a window"}}) {
-    Process host({"env", "-i", "DISPLAY=:31999", kHostProgram, "--drives", drives.root(), option});
+    // The libraries that SDL loads and drops again keep some memory to the end.
+    Process host({"env", "-i", "DISPLAY=:31999", "LSAN_OPTIONS=detect_leaks=0", kHostProgram,
+                  "--drives", drives.root(), option});
     EXPECT_EQ(host.Wait(), 2);
     EXPECT_THAT(host.ErrorOutput(), HasSubstr(complaint));
   }
