@@ -29,6 +29,8 @@ Installation Assemble(const fs::path& text_folder) {
   AddHeadingFonts(files);
   AddGraphSettings(files);
   AddGraphDefinitions(files);
+  AddFlexLife(files);
+  AddLevel20(files);
   return files;
 }
 

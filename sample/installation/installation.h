@@ -14,5 +14,7 @@ void AddProposalFiles(Installation& files);
 void AddHeadingFonts(Installation& files);
 void AddGraphSettings(Installation& files);
 void AddGraphDefinitions(Installation& files);
+void AddFlexLife(Installation& files);
+void AddLevel20(Installation& files);
 
 }  // namespace zarpo::sample
