@@ -17,6 +17,8 @@ void AddSystemFiles(Installation& files) {
   files["C/ZARPO/SYSCTL/AGENT.CFG"] = EncodeAgentRecord(agent);
 
   ScreenConfig config = BuiltInScreenConfig();
+  // The values in tables and follow-up forms are easier to read in black than in cyan.
+  config.colours[2].foreground = 0;
   config.print_mode = PrintMode::kStandard;
   config.monitor_type = MonitorType::kNotDetected;
   config.agent_state = EncodeTwoLetters(agent.state);

@@ -1,5 +1,5 @@
 // FlexLife's calculation. Money moves at the start of a year, charges are deducted at the start of
-// each month, interest is credited at its end, and every amount is rounded to the cent.
+// each month, interest is credited at its end, and amounts are rounded to the cent.
 #include "sample/installation/products/flexlife/flexlife.h"
 
 namespace zarpo::sample::flexlife {
@@ -63,7 +63,7 @@ void FindFreeValue(StepWriter& steps) {
 void FindBenefit(StepWriter& steps) {
   steps.Set(kBenefit, kFaceNow);
   steps.SkipWhen(kOption != 'B', [&] { steps.Set(kBenefit, kFaceNow + kAccount); });
-  steps.AtLeast(kBenefit, Cents(kAccount * kCorridor[kYear - 1]));
+  steps.AtLeast(kBenefit, Round(kAccount * kCorridor[kYear - 1], 0));
 }
 
 void MoveMoney(StepWriter& steps) {

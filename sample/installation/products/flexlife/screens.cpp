@@ -103,11 +103,11 @@ std::vector<DefaultSet> DefaultSets() {
 
 Screens InputScreens() {
   Screens screens{
-      .f1 = Group{.left = {"client", "first", "last", "age", "state", "sex", "class", "rated"},
-                  .right = {"policy", "date", "face", "option", "premium", "pay to", "rate",
+      .f1 = Group{.left = {"client", "", "first", "last", "age", "state", "sex", "class", "rated"},
+                  .right = {"policy", "", "date", "face", "option", "premium", "pay to", "rate",
                             "waiver"}},
-      .f3 = Group{.left = {"money in", "premiums", "extras"},
-                  .right = {"money out", "withdrawals", "loans"}},
+      .f3 = Group{.left = {"money in", "", "premiums", "extras"},
+                  .right = {"money out", "", "withdrawals", "loans"}},
       .f5 = ColumnSetup{},
       .rules = {SmallPoliciesAreNotPreferred(),
                 {.when = {{"class", Is('P')}, {"rated", Is('Y')}}, .set = "class", .to = 'N'},

@@ -23,8 +23,8 @@ input::Screens InputScreens() {
   using namespace input;
   Screens screens{
       .prompts = ClientPrompts(kOldestAge),
-      .f1 = Group{.left = {"client", "first", "last", "age", "state", "sex", "class"},
-                  .right = {"policy", "date", "face", "report"}},
+      .f1 = Group{.left = {"client", "", "first", "last", "age", "state", "sex", "class"},
+                  .right = {"policy", "", "date", "face", "report"}},
       .f5 = ColumnSetup{},
       .rules = {SmallPoliciesAreNotPreferred()},
       .columns = {{"Premium", {"", "Current", "Annual", "Premium"}, IndexOf(kPremium)},
