@@ -22,6 +22,15 @@ inline int Rounds() {
   return rounds != nullptr ? std::atoi(rounds) : 1;
 }
 
+// These tests start thousands of programs, and the sanitizer's search for leaks at the end of each
+// would double their time. The other tests look for those.
+inline ScriptedRun RunAbused(const DrivesFolder& drives, std::string_view script,
+                             const std::vector<std::string>& words,
+                             std::chrono::milliseconds time_limit = kTimeLimit) {
+  setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+  return RunScript(drives, script, words, time_limit);
+}
+
 // However the run ended, no program died, tripped a sanitizer or went on without taking keys.
 inline testing::AssertionResult Survived(const ScriptedRun& run) {
   if (run.status == ScriptedRun::kTimedOut) return testing::AssertionFailure() << "It spins.";

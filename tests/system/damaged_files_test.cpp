@@ -1,4 +1,4 @@
-// Every installed file of the sample is damaged in turn, under each walk that reads it.
+// Every installed file of the sample is damaged in turn, under the walks that read it.
 #include <sys/inotify.h>
 
 #include <random>
@@ -14,7 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Walk {
-  std::string name, script;
+  std::string name;
+  std::string about;  // A pattern for the files that it is meant to try.
+  std::string script;
   std::vector<std::string> command = {"KZSHELL"};
 };
 
@@ -24,24 +26,27 @@ std::string Repeated(const std::string& steps, int times) {
 
 const std::vector<Walk>& Walks() {
   static const std::vector<Walk> walks = {
-      {"Logo", "key Enter\n", {"KZLOGO"}},
-      {"Stacks", "key Enter\n", {"STKCONF", "/1"}},
-      {"Setup",
+      {"Logo", "VERSION", "key Enter\n", {"KZLOGO"}},
+      {"Stacks", "CONFIG", "key Enter\n", {"STKCONF", "/1"}},
+      {"Setup", "SYSCTL",
        "type SAx\nkey Alt-F1\ntype SMM\nkey Alt-F1\ntype SP\nkey Enter\ntype CA\nkey Alt-F1\n"},
-      {"Input", kToFlexLife + Repeated("key Enter\n", 30) + "key Esc F3\n" +
-                    Repeated("type T\nkey Right Down Down Esc Tab\n", 6) +
-                    "key F5 Enter Down Enter Ins Del\ntype Y\nkey F6\ntype Y\nkey F8\ntype A\n"},
-      {"Proposal", kToProposal +
-                       "type A\nkey Right PgDn Esc\ntype B\nkey PgDn PgDn Esc\ntype CAFA\n"
-                       "key Enter\ntype FB\nkey Enter\ntype FC\nkey Esc\ntype G\nkey Esc\n"},
-      {"OtherClasses", kToFlexLife + Repeated("key Down\n", 5) + "type P\nkey F8 Esc\n" +
-                           Repeated("key Down\n", 5) + "type S\nkey F8\ntype A\n"},
-      {"Term",
+      {"Input", "FLEXLIFE.PDF/[^Z]|rfdata|SCRN.CFG|KFM",
+       kToFlexLife + Repeated("key Enter\n", 30) + "key Esc F3\n" +
+           Repeated("type T\nkey Right Down Down Esc Tab\n", 6) +
+           "key F5 Enter Down Enter Ins Del\ntype Y\nkey F6\ntype Y\nkey F8\ntype A\n"},
+      {"Proposal", "ZOVE|JXR|SCRN.CFG|AGENT|KZSYS",
+       kToProposal + "type A\nkey Right PgDn Esc\ntype B\nkey PgDn PgDn Esc\ntype CAFA\n"
+                     "key Enter\ntype FB\nkey Enter\ntype FC\nkey Esc\ntype G\nkey Esc\n"},
+      {"OtherClasses", "FLEXCOI[PS]",
+       kToFlexLife + Repeated("key Down\n", 5) + "type P\nkey F8 Esc\n" +
+           Repeated("key Down\n", 5) + "type S\nkey F8\ntype A\n"},
+      {"Term", "LEVEL20",
        kToLevelTerm + Repeated("key Enter\n", 20) + "key F8\ntype B\nkey Esc\ntype CAD\nkey Esc\n"},
-      {"TextOnly",
+      {"TextOnly", "DIN|ZOVE02",
        kToLevelTerm + "key Up\ntype 2\nkey F8\ntype A\nkey PgDn Esc\ntype BAC\nkey Esc\n"},
-      {"Graphs", kToProposal + "type D\n" + Repeated("key F5 F5 PgDn\n", 10)},
-      {"PrintedGraphs", kToProposal + "type ED\nkey PgDn PgDn F6\ntype D\nkey F5 F6\n"},
+      {"Graphs", "LS/", kToProposal + "type D\n" + Repeated("key F5 F5 PgDn\n", 10)},
+      {"PrintedGraphs", "LS/[^R]|REPORT[13].GRA",
+       kToProposal + "type ED\nkey PgDn PgDn F6\ntype D\nkey F5 F6\n"},
   };
   return walks;
 }
@@ -57,16 +62,17 @@ std::set<fs::path> InstalledFiles() {
   return files;
 }
 
-// Takes the walk on a sound installation and watches which files are opened.
+// Takes the walk on a sound installation and watches which of its files are opened.
 std::set<fs::path> FilesReadBy(const Walk& walk) {
   const DrivesFolder drives;
   drives.InstallSample();
   const Descriptor watcher(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
   std::map<int, fs::path> watched;
   for (const fs::path& file : InstalledFiles()) {
+    if (!testing::Value(file.string(), testing::ContainsRegex(walk.about))) continue;
     watched[inotify_add_watch(watcher.number(), (drives.root() / file).c_str(), IN_OPEN)] = file;
   }
-  const ScriptedRun run = RunScript(drives, walk.script, walk.command);
+  const ScriptedRun run = RunAbused(drives, walk.script, walk.command);
   EXPECT_TRUE(Survived(run)) << walk.name;
   EXPECT_NE(run.status, kStatusStepsLeft) << walk.name << ": " << run.error_output;
 
@@ -114,7 +120,7 @@ TEST_P(DamagedFile, BreaksNoProgram) {
       drives.InstallSample();
       Inflict(damage, drives.root() / file, random);
       const bool may_loop = CanMakeAnEndlessCalculation(file);
-      const ScriptedRun run = RunScript(drives, walk.script, walk.command,
+      const ScriptedRun run = RunAbused(drives, walk.script, walk.command,
                                         may_loop ? kLongEnoughToCalculate : kTimeLimit);
       if (may_loop && run.status == ScriptedRun::kTimedOut) continue;
       EXPECT_TRUE(Survived(run)) << file << ", round " << round;

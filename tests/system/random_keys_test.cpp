@@ -60,7 +60,7 @@ TEST_P(RandomKeys, BreakNoProgram) {
 
     const DrivesFolder drives;
     drives.InstallSample();
-    const ScriptedRun run = RunScript(drives, script, words);
+    const ScriptedRun run = RunAbused(drives, script, words);
     EXPECT_TRUE(Survived(run)) << "random start " << start;
     EXPECT_THAT(run.status, testing::AnyOf(0, kStatusStillWaiting, kStatusStepsLeft))
         << run.error_output;
