@@ -46,7 +46,8 @@ Prompt TablePrompt(std::string name, std::string text, YearTable table, const st
                    const std::string& help) {
   return {std::move(name), std::move(text),
           Choice{IndexOf(table.answer), {{'N', without}, {'T', "By table"}}, 'N', table.row},
-          "N  " + without + "\nT  Opens the table. " + help};
+          "N  " + without + "\nT  Opens the table. " + help +
+              "\n\nA table keeps its amounts, even for the next client, until F6 clears them."};
 }
 
 std::vector<Prompt> ModifierPrompts() {
