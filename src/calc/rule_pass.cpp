@@ -13,7 +13,8 @@ std::size_t LastOfGroup(const std::vector<FormRule>& rules, std::size_t first) {
 
 [[nodiscard]] bool LinkOut(const MlibIndexEntry& block, std::vector<Mstep>& steps) {
   const std::size_t end = block.first_step + block.step_count;
-  if (block.first_step >= steps.size() || end == 0 || end > steps.size()) return false;
+  // An empty block has no last step, and the link of the one before would lead round in a circle.
+  if (block.step_count == 0 || end > steps.size()) return false;
   steps[block.first_step].link.next = steps[end - 1].link.next;
   return true;
 }

@@ -238,7 +238,7 @@ TEST_F(StepMachine, RulesReportWhatCannotBePerformed) {
   const std::pair<MlibIndexEntry, Fault> cases[] = {
       {{1, 1, 3}, {Problem::kNoSuchRule, "MLIBINDX.CTL", 0}},
       {{1, 2, 0}, {Problem::kNoSuchStep, "MLIBINDX.CTL", 0}},
-      {{0, 0, 0}, {Problem::kNoSuchStep, "MLIBINDX.CTL", 0}},
+      {{1, 0, 0}, {Problem::kNoSuchStep, "MLIBINDX.CTL", 0}},
       {{1, 1, 1}, {Problem::kDivideByZero, "FORMRULE.CTL", 1}},
       {{1, 1, 2}, {Problem::kNoSuchElement, "FORMRULE.CTL", 2}}};
   for (const auto& [entry, fault] : cases) {
