@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 #include "charts/data/printer_code.h"
 #include "charts/draw/axes.h"
@@ -136,19 +135,20 @@ std::vector<Ellipse> ShapesOfPies(const Drawing& drawing) {
 
 Pie MakePie(const Drawing& drawing, const Ellipse& shape, int row) {
   Pie pie{shape};
-  const auto by_rank = std::views::reverse(drawing.line_up);
+  std::vector<const DrawnSeries*> by_rank;
+  for (const DrawnSeries& drawn : drawing.line_up) by_rank.insert(by_rank.begin(), &drawn);
   float total = 0;
-  for (const DrawnSeries& drawn : by_rank) total += std::max(drawing.Value(drawn, row), 0.0f);
+  for (const DrawnSeries* drawn : by_rank) total += std::max(drawing.Value(*drawn, row), 0.0f);
 
   float start = 0;
-  for (const DrawnSeries& drawn : by_rank) {
-    const float value = drawing.Value(drawn, row);
+  for (const DrawnSeries* drawn : by_rank) {
+    const float value = drawing.Value(*drawn, row);
     if (value <= 0) continue;
-    Slice slice{&drawn, RoundToInt(value / total * 100), start, start + value / total * 2 * kPi,
+    Slice slice{drawn, RoundToInt(value / total * 100), start, start + value / total * 2 * kPi,
                 pie.shape};
-    slice.pulled_out = drawn.series->slice_offset > 0 && slice.percentage < 100;
+    slice.pulled_out = drawn->series->slice_offset > 0 && slice.percentage < 100;
     if (slice.pulled_out) {
-      slice.shape.centre = PointAt(pie.shape, slice.middle(), drawn.series->slice_offset / 100.0f);
+      slice.shape.centre = PointAt(pie.shape, slice.middle(), drawn->series->slice_offset / 100.0f);
     }
     pie.slices.push_back(slice);
     start = slice.end;

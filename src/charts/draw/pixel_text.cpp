@@ -31,7 +31,7 @@ struct LabelDigits {
 LabelDigits DigitsOf(float value, bool with_tenth) {
   const float whole = std::trunc(value);
   const int tenths = with_tenth ? std::abs(RoundToInt(std::floor((value - whole) * 10 + 0.5f))) : 0;
-  return {.whole = Format("%.0f", std::abs(whole) + tenths / 10),
+  return {.whole = Format("%.0f", std::abs(whole) + (tenths == 10 ? 1 : 0)),
           .tenth = static_cast<char>('0' + tenths % 10),
           .negative = value < 0 && (whole != 0 || tenths != 0)};
 }

@@ -3,6 +3,7 @@
 
 #include "charts/data/item_text.h"
 #include "charts/report/report_text.h"
+#include "common/decimal_year.h"
 #include "common/numbers.h"
 #include "common/text.h"
 
@@ -54,8 +55,7 @@ Markup ExpandDirective(const ReportSource& source, std::string_view rest, NoteSt
   constexpr int kLength = 2;
   const char letter = FirstLetter(rest.substr(1));
   const Illustration& illustration = source.data.illustrations[0];
-  const auto [year, month, day] = source.today;
-  if (letter == 'D') return {kLength, Format("%02d-%02d-%04d", month, day, year)};
+  if (letter == 'D') return {kLength, PrintedDate(source.today)};
   if (letter == 'P') return {kLength, illustration.product};
   if (letter == 'I') return {kLength, illustration.further_text};
 

@@ -1,7 +1,6 @@
 #include "charts/viewer/viewer.h"
 
 #include <algorithm>
-#include <new>
 
 #include "charts/data/printer_code.h"
 #include "charts/data/startup_files.h"
@@ -19,11 +18,6 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr Position kWaitPosition{0, 71};
-
-void OutOfMemory() {
-  WriteErrorOutput("Out of memory\n");
-  ExitProgram(kExitFailure);
-}
 
 // Says what was wrong with the files, and returns whether the program can go on.
 bool ReportOn(const DataFiles& files) {
@@ -138,13 +132,20 @@ bool ViewGraphs(const Startup& startup) {
     const GraphOrder order = ReadReportDefinition(startup.reports, number, setup.definition, files);
     if (!OpenGraph(startup, order, files, setup, state.view)) return false;
   }
+  // The next program draws over what it finds. What printing has left there is a notice to be read.
+  if (state.mode == RequestMode::kShowGraph || state.mode == RequestMode::kShowReport) {
+    SetVideoMode(VideoMode::kText);
+  }
   return true;
 }
 
 }  // namespace
 
 int RunViewer(const Arguments&) {
-  std::set_new_handler(OutOfMemory);
+  OnOutOfMemory([] {
+    WriteErrorOutput("Out of memory\n");
+    return kExitFailure;
+  });
   DataFiles files;
   const Startup startup = ReadStartupFiles(files);
   const bool in_order = ReportOn(files) && ViewGraphs(startup);

@@ -101,7 +101,7 @@ std::optional<int> EditField(Form& form, bool& inserting) {
     if (!key) continue;
     if (const std::optional<int> destination = Destination(form, *key)) return destination;
     if (key == kKeyIns) inserting = !inserting;
-    const bool only_moves = key == kKeyLeft || key == kKeyRight;
+    const bool only_moves = *key == kKeyLeft || *key == kKeyRight;
     if (!(form.flags.typing || only_moves) || !ApplyKey(edit, *key, inserting)) continue;
     field.value = std::visit([](auto& e) { return FieldValue(e.Value()); }, edit);
     if (form.flags.auto_advance && IsTypedFull(edit)) return Destination(form, KIT_NEXT_FIELD);

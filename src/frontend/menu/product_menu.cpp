@@ -1,7 +1,6 @@
 #include "frontend/menu/product_menu.h"
 
 #include <algorithm>
-#include <new>
 
 #include "common/exit_codes.h"
 #include "common/text.h"
@@ -26,21 +25,15 @@ struct Catalogue {
   std::vector<ProductLine> products;
 };
 
-[[noreturn]] void EndOutOfMemory() {
-  // Writing the log takes memory too.
-  std::set_new_handler([] { ExitProgram(kMenuExitNoMemory); });
-  if (const std::optional<LogFile> log = LogFile::Open(kShellLogFile, LogFile::Mode::kAppend)) {
-    log->Write("Memory Allocation Error....");
-  }
-  ExitProgram(kMenuExitNoMemory);
+int ReportNoMemory(const LogFile& log) {
+  log.Write("Memory Allocation Error....");
+  return kMenuExitNoMemory;
 }
 
 // Started by hand there is no shell, and the menu makes a link that nobody else reads.
-ShellLink FindLink(const Arguments& arguments) {
-  if (const std::optional<ShellLink> link = OpenShellLink(arguments, 0)) return *link;
-  const std::optional<FarPointer> address = AllocateShellLink();
-  if (!address) EndOutOfMemory();
-  return *OpenShellLink(*address);
+std::optional<ShellLink> FindLink(const Arguments& arguments) {
+  if (const std::optional<ShellLink> link = OpenShellLink(arguments, 0)) return link;
+  return OpenShellLink(AllocateShellLink().value_or(FarPointer{}));
 }
 
 void SettleMonitorType(Settings& settings, const Arguments& arguments) {
@@ -139,20 +132,22 @@ std::optional<int> ChooseProduct(const Catalogue& catalogue, Setup& setup, AttrT
 }  // namespace
 
 int RunProductMenu(const Arguments& arguments) {
-  std::set_new_handler(EndOutOfMemory);
   const std::optional<LogFile> log = LogFile::Open(kShellLogFile, LogFile::Mode::kCreate);
   if (!log) {
     WriteStandardOutput(kNoShellLogText);
     return kMenuExitCannotOpen;
   }
-  const ShellLink link = FindLink(arguments);
-  Settings settings{*log, link.screen_config};
+  OnOutOfMemory([&] { return ReportNoMemory(*log); });
+  const std::optional<ShellLink> link = FindLink(arguments);
+  if (!link) return ReportNoMemory(*log);
+
+  Settings settings{*log, link->screen_config};
   LoadConfig(settings, ConfigKind::kScreen);
   LoadConfig(settings, ConfigKind::kAgent);
   SettleMonitorType(settings, arguments);
   WindowKit kit;
   ApplyPalette(kit, settings.screen);
-  PublishAttributes(link.attr_table, settings.screen);
+  PublishAttributes(link->attr_table, settings.screen);
 
   Setup setup{kit, settings};
   // Before the menu files are read: a fault in them must not undo a confirmed exit.
@@ -160,10 +155,10 @@ int RunProductMenu(const Arguments& arguments) {
   const Catalogue catalogue = LoadCatalogue(*log);
   if (catalogue.failure != 0) return KitExit(catalogue.failure);
 
-  const std::optional<int> product = ChooseProduct(catalogue, setup, link.attr_table);
+  const std::optional<int> product = ChooseProduct(catalogue, setup, link->attr_table);
   if (!product) return KitExit(EXIT_QUIT);
-  link.product_name = {};
-  std::ranges::copy(catalogue.products[*product].name, link.product_name.begin());
+  link->product_name = {};
+  std::ranges::copy(catalogue.products[*product].name, link->product_name.begin());
   return EXIT_PRODUCT_BASE + *product;
 }
 

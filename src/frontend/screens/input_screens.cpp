@@ -1,6 +1,5 @@
 #include "frontend/screens/input_screens.h"
 
-#include <new>
 #include <optional>
 
 #include "common/exit_codes.h"
@@ -17,20 +16,6 @@ constexpr std::size_t kLinkArgument = 4;
 
 std::string ProductCode(const Arguments& arguments) {
   return arguments.size() > kLinkArgument ? arguments[kProductArgument] : "RIR";
-}
-
-void EndWhenOutOfMemory(const LogFile& log, const std::optional<SharedBlock>& client) {
-  // A handler takes no arguments.
-  static const LogFile* the_log;
-  static NavCode* nav_code;
-  the_log = &log;
-  nav_code = client ? &client->nav_code() : nullptr;
-  std::set_new_handler([] {
-    std::set_new_handler([] { ExitProgram(SCREEN_EXIT_ERROR); });
-    if (nav_code != nullptr) *nav_code = NAV_NO_MEMORY;
-    the_log->Write("Memory Allocation Error - file_var\n");
-    ExitProgram(SCREEN_EXIT_ERROR);
-  });
 }
 
 int RunVisit(ProductFiles& product, const SharedBlock& client, const ShellLink& link,
@@ -64,7 +49,11 @@ int RunInputScreens(const Arguments& arguments) {
   }
   const std::optional<SharedBlock> client = OpenSharedBlock(arguments, kBlockArgument);
   const std::optional<ShellLink> link = OpenShellLink(arguments, kLinkArgument);
-  EndWhenOutOfMemory(*log, client);
+  OnOutOfMemory([&] {
+    if (client) client->nav_code() = NAV_NO_MEMORY;
+    log->Write("Memory Allocation Error - file_var\n");
+    return SCREEN_EXIT_ERROR;
+  });
   ProductFiles product{ProductCode(arguments), *log};
   if (!load_prodscr(product)) return SCREEN_EXIT_ERROR;
   if (!client || !link) {

@@ -2,6 +2,7 @@
 
 #include "common/bytes.h"
 #include "common/text.h"
+#include "platform/screen.h"
 
 namespace zarpo::frontend::screens {
 namespace {
@@ -52,6 +53,7 @@ bool load_prodscr(ProductFiles& product) {
 bool load_prompt_file(ProductFiles& product, const SharedBlock& client, bool new_client) {
   FileContents file = ReadFile(PathOf(product, kPromptFile));
   if (file.error == DosError::kInputOutput) {
+    WriteStandardOutput("DOS: ERROR READING\n");
     LogReadProblem(product, kPromptFile);
     return false;
   }
