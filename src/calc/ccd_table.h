@@ -43,6 +43,9 @@ CcdTable BuildCcdTable(const SharedBlock& block, WorkTables& work);
 std::byte* FindAmount(const CcdTable& tables, Operand operand);
 std::byte* FindWord(const CcdTable& tables, Operand operand);
 
+// The analyzer cannot tell that an operator uses only the operands that were looked up for it.
+// NOLINTBEGIN(clang-analyzer-core.NonNullParamChecker)
+
 // Elements need not be aligned, and the same bytes may be used in both ways.
 inline double AmountAt(const std::byte* element) {
   double amount;
@@ -65,5 +68,7 @@ inline void StoreWord(std::byte* element, unsigned value) {
   const auto word = static_cast<std::uint16_t>(value);
   std::memcpy(element, &word, sizeof word);
 }
+
+// NOLINTEND(clang-analyzer-core.NonNullParamChecker)
 
 }  // namespace zarpo::calc

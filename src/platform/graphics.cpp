@@ -135,10 +135,8 @@ void Canvas::DrawLine(Point from, Point to, int colour, LineStyle style) {
 }
 
 void Canvas::DrawLines(std::initializer_list<Point> points, int colour, LineStyle style) {
-  const Point* previous = nullptr;
-  for (const Point& point : points) {
-    if (previous != nullptr) DrawLine(*previous, point, colour, style);
-    previous = &point;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    DrawLine(std::data(points)[i - 1], std::data(points)[i], colour, style);
   }
 }
 

@@ -131,8 +131,8 @@ void Canvas::FillRectangle(Point corner, Point opposite, const Brush& brush) {
 
 void Canvas::FillPolygon(std::initializer_list<Point> corners, const Brush& brush) {
   if (corners.size() == 0) return;
-  const Point leftmost = std::ranges::min(corners, {}, &Point::x);
-  const Point rightmost = std::ranges::max(corners, {}, &Point::x);
+  const auto [leftmost, rightmost] =
+      std::minmax(corners, [](Point a, Point b) { return a.x < b.x; });
   const int first = std::max(ToPixel(leftmost).x, 0);
   const int last = std::min(ToPixel(rightmost).x, width_ - 1);
   if (first > last) return;

@@ -120,7 +120,7 @@ std::vector<Ellipse> ShapesOfPies(const Drawing& drawing) {
   const auto collides = [&](const Ellipse& shape) {
     const int spacing = GraphModeOf(drawing.view.screen_code).pie_label_down;
     const float reach = (shape.radius + spacing) * shape.aspect * kLabelDown;
-    return (above > 0 && shape.centre.y - reach - kPixelTextHeight / 2 < above) ||
+    return (above > 0 && shape.centre.y - reach - kPixelTextHeight / 2.0f < above) ||
            (below > 0 && shape.centre.y + reach + kCaptionDrop >= height - below);
   };
   if (std::ranges::none_of(shapes, collides)) return shapes;
