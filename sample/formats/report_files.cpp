@@ -78,7 +78,8 @@ void TakePlaceholders(const ProposalSource& source, int owner, int line_number, 
 
 std::string RuleText(const ProposalSource& source, const ReportSource& report,
                      const std::string& paragraph_name, int block, int line) {
-  const auto paragraph = std::ranges::find(source.paragraphs, paragraph_name, &ParagraphSource::name);
+  const auto paragraph =
+      std::ranges::find(source.paragraphs, paragraph_name, &ParagraphSource::name);
   Require(paragraph != source.paragraphs.end(), "no such paragraph", paragraph_name);
   Require(!paragraph->when.empty(), "paragraph without a condition", paragraph_name);
   // One file of rules serves all of a product's reports, so each rule says which it belongs to.
@@ -118,9 +119,10 @@ std::string TemplateFile(const ProposalSource& source, const ReportSource& repor
     }
     body += JoinLines({std::string(caption)}) + JoinLines(lines);
   }
-  const std::string file = ListedLine({to_string(block), to_string(static_cast<int>(report.kind))}) +
-                           ListedLine({line_counts}) + body + JoinLines({"VARIABLES"}) +
-                           variables.Text() + ListedLine({to_string(report.graph_number)});
+  const std::string file =
+      ListedLine({to_string(block), to_string(static_cast<int>(report.kind))}) +
+      ListedLine({line_counts}) + body + JoinLines({"VARIABLES"}) + variables.Text() +
+      ListedLine({to_string(report.graph_number)});
   Require(proposal::ScanTemplate(file).has_value(), "too many variables", report.selection);
   return file;
 }

@@ -1,6 +1,5 @@
 #include "calc/calculation.h"
 
-
 #include "calc/boxes.h"
 #include "calc/constants.h"
 #include "calc/definitions.h"
