@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <fcntl.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -37,9 +38,11 @@ Machine& TheMachine() { return *the_machine; }
 bool CreateMachine(const MachineOptions& options) {
   // Both stay open, and without close-on-exec, because every program inherits them.
   static Descriptor memory, doorbell;
-  memory = Descriptor(memfd_create("zarpo", 0));
+  memory = Descriptor(memfd_create("zarpo", MFD_ALLOW_SEALING));
   doorbell = Descriptor(eventfd(0, EFD_NONBLOCK));
   if (!memory || !doorbell || ftruncate(memory.number(), sizeof(Machine)) != 0) return false;
+  // An outside program that cut the file short, as a careless dd does, would crash the host.
+  if (fcntl(memory.number(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW) != 0) return false;
 
   if (the_machine != nullptr) munmap(the_machine, sizeof(Machine));
   the_machine = Map(memory.number());

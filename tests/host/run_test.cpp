@@ -133,6 +133,7 @@ TEST(Host, GivesOutsideProgramsThePathTheMemoryAndNoInput) {
     head -c 5000000 /dev/zero
     echo path ${PATH##*:}
     echo input $(readlink /proc/$$/fd/0)
+    truncate -s 0 /dev/fd/$ZARPO_MEMORY_FD 2>/dev/null
     echo memory $(head -c 1048576 /dev/fd/$ZARPO_MEMORY_FD | wc -c)
     echo trouble >&2)");
   const ScriptedRun run = RunScript(drives, "type O\nscreen after\ntype Q", {"KZSHELL"});
