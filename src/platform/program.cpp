@@ -19,7 +19,8 @@
 namespace zarpo {
 namespace {
 
-constexpr std::size_t kLongestCommandTail = 126;
+// Without the blank that parts it from the program's name.
+constexpr std::size_t kLongestCommandTail = 125;
 
 // A fact about the process, like its environment: it outlasts the program that it was given to.
 Arguments command_tail;
@@ -72,8 +73,7 @@ struct Launch {
 Launch Prepare(const std::optional<std::string>& host_path, const Command& command) {
   const std::optional<std::string> folder = HostPath(".");
   if (!host_path || !folder || access(host_path->c_str(), F_OK) != 0) return {DosError::kNotFound};
-  std::string tail;
-  for (const std::string& argument : command.arguments) tail += ' ' + argument;
+  const std::string tail = JoinWords(command.arguments);
   if (tail.size() > kLongestCommandTail) return {DosError::kArgumentsTooLong};
   if (tail.find('\0') != tail.npos) return {DosError::kInvalid};
   Launch launch{DosError::kNone, *host_path, *folder, SplitWords(tail)};
@@ -189,6 +189,12 @@ DosError ReplaceProgram(std::string_view name, const Arguments& arguments) {
 }
 
 Arguments SplitWords(std::string_view text) { return Split(text, ' '); }
+
+std::string JoinWords(const Arguments& words) {
+  std::string text;
+  for (const std::string& word : words) text += ' ' + word;
+  return text.erase(0, 1);
+}
 
 std::optional<std::string> FindProgram(std::string_view name) {
   for (const char* type : {"", ".EXE"}) {

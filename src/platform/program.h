@@ -54,6 +54,9 @@ DosError ReplaceProgram(std::string_view name, const Arguments& arguments = {});
 // Splits at blanks.
 Arguments SplitWords(std::string_view text);
 
+// With one blank between each two.
+std::string JoinWords(const Arguments& words);
+
 // For the host: where the program lies that a DOS path names, with or without ".EXE".
 std::optional<std::string> FindProgram(std::string_view name);
 

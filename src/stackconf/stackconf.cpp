@@ -64,7 +64,7 @@ int RunStackConf(const Arguments& arguments) {
     WriteStandardOutput("\nNot enough memory\n");
     return kExitFailure;
   });
-  const std::optional<Option> option = arguments.empty() ? std::nullopt : ParseOption(arguments[0]);
+  const std::optional<Option> option = ParseOption(JoinWords(arguments));
   if (!option) {
     WriteStandardOutput(kUsage);
     return kExitFailure;

@@ -55,7 +55,7 @@ TEST(StackConf, KeepsTheFirstVersionUntilItIsRestored) {
 }
 
 TEST(StackConf, AnyOtherArgumentGivesTheUsage) {
-  for (const char* argument : {"", "/3", "1", "/1x", "/"}) {
+  for (const char* argument : {"", "/3", "1", "/1x", "/", "/1 /R"}) {
     Pc pc;
     EXPECT_FALSE(Restarts(pc, argument));
     EXPECT_EQ(pc.ExitCode(), 1);
