@@ -20,9 +20,4 @@ void Delay(std::chrono::milliseconds duration) {
   std::this_thread::sleep_for(duration);
 }
 
-void WaitTicks(int ticks) {
-  constexpr std::chrono::milliseconds kTick{55};
-  Delay(ticks * kTick);
-}
-
 }  // namespace zarpo

@@ -16,7 +16,4 @@ Date DosDate();
 // Shows the screen as it stands and pauses. Setting the time of day does not affect it.
 void Delay(std::chrono::milliseconds duration);
 
-// The same in ticks of the PC's timer, 18.2 to the second.
-void WaitTicks(int ticks);
-
 }  // namespace zarpo

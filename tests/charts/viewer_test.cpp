@@ -146,7 +146,9 @@ TEST(ChartViewer, PromptAvoidsTheLegendAndTakesTurnsWithTheTitle) {
   run.Begin(kShowGraph);
   EXPECT_EQ(GraphRow(29).find("A title"), 20);
   const std::string hint = "  PRESS [F1] FOR HELP, [ESC] TO EXIT        ";
-  for (int i = 0; i < 500 && GraphRow(29).substr(20, hint.size()) != hint; ++i) WaitTicks(1);
+  for (int i = 0; i < 500 && GraphRow(29).substr(20, hint.size()) != hint; ++i) {
+    Delay(std::chrono::milliseconds(50));
+  }
   EXPECT_EQ(GraphRow(29).substr(20, hint.size()), hint);
 }
 
