@@ -110,7 +110,7 @@ void Run::OnSignal(int number) {
     if (const std::optional<int> wait_status = family_->Reap()) OnProgramEnd(*wait_status);
   } else if (number == SIGTSTP) {
     family_->Signal(SIGSTOP);
-    SuspendHost();
+    suspend_();
     family_->Signal(SIGCONT);
   } else if (number != SIGWINCH) {  // That one only has to wake the display.
     Stop(StatusOfSignal(number));

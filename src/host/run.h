@@ -35,6 +35,9 @@ class Run {
   // For a display that must wait in its own way: Wait has work when one of these is readable.
   std::array<int, 4> Descriptors() const;
 
+  // For a display that must step aside on Ctrl-Z: what to call in place of SuspendHost.
+  void SuspendWith(void (*suspend)()) { suspend_ = suspend; }
+
   // Ends the run and every process of it. On a run that has ended it only changes the status.
   void Stop(int status, const std::string& complaint = {});
 
@@ -47,6 +50,7 @@ class Run {
   void OnProgramEnd(int wait_status);
 
   Descriptor signals_ = WatchSignals();
+  void (*suspend_)() = SuspendHost;
   HeldOutput output_, error_output_;
   std::deque<Arguments> commands_;  // The first is running.
   std::optional<ProcessFamily> family_;

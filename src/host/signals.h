@@ -17,8 +17,7 @@ void HoldSignals();
 // Does not block.
 std::optional<int> TakeSignal(const Descriptor& signals);
 
-// Lets a SIGTSTP take its course, which includes the terminal library's handler, and returns when
-// the host is continued.
+// Lets a SIGTSTP take its course, and returns when the host is continued.
 void SuspendHost();
 
 }  // namespace zarpo::host

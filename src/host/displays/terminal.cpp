@@ -108,6 +108,21 @@ void Draw() {
   if (TakeBeep()) beep();
 }
 
+// If the library finds SIGTSTP unhandled it takes charge of it, and then ignores it during each
+// refresh, which throws away a Ctrl-Z that the run has not yet seen.
+SCREEN* OpenTerminal() {
+  std::signal(SIGTSTP, [](int) {});
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  std::signal(SIGTSTP, SIG_DFL);
+  return screen;
+}
+
+void SuspendTerminal() {
+  endwin();
+  SuspendHost();
+  refresh();
+}
+
 void SetUpTerminal() {
   start_color();
   cbreak();
@@ -166,9 +181,10 @@ bool CheckTerminal() {
 void ShowInTerminal(Run& run) {
   // Terminals speak UTF-8 even where, as in most containers, no locale says so.
   if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "");
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  SCREEN* screen = OpenTerminal();
   if (screen == nullptr) return run.Stop(kStatusTrouble, "cannot set up the terminal");
   SetUpTerminal();
+  run.SuspendWith(SuspendTerminal);
   Serve(run);
   // Keys that were meant for the programs must not reach the user's shell.
   flushinp();
