@@ -41,7 +41,7 @@ void ReportFault(std::string_view directory, const Fault& fault) {
   for (const auto& [problem, arithmetic_error, flaw] : kWordings) {
     if (problem != fault.problem) continue;
     if (arithmetic_error != nullptr) {
-      WriteErrorOutput(Format("ERROR: %s: %s\n", arithmetic_error, std::strerror(EDOM)));
+      WriteErrorOutput(Format("ERROR: %s: %s\n", arithmetic_error, std::strerror(EINVAL)));
     }
     if (flaw != nullptr) {
       WriteErrorOutput(Format("ERROR: %s, record %zu: %s\n", path.c_str(), fault.record, flaw));
