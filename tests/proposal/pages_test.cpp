@@ -111,11 +111,17 @@ TEST_F(ProposalPages, EveryPrinterInEveryMode) {
 TEST_F(ProposalPages, TheScreenCentresItsGroupsInRecordsOfEightyBytes) {
   block.int_vars[1] = 58;
   SetColumns(17, 30);
+  block.column_values[1][2] = 999999.5;  // A million once it is rounded.
+  block.column_values[7][1] = 1e12;      // Too wide even in thousands.
   SetOptions(R"("Y","Y","Y","ALL","Y","Y")");
   Start(kShowProposal);
   const std::string file = pc.Get("FINAL.OUT");
   EXPECT_THAT(GroupStarts(file), ElementsAre(1, 8, 15));
   for (const std::string& line : Split(file, "\r\n")) EXPECT_EQ(line.size(), 78) << line;
+  EXPECT_THAT(file, HasSubstr(TextLine("1992  59    $1,001    $2,001    $3,001    $4,001    $5,001"
+                                       "    $6,001%$1,000,00") +
+                              TextLine("1993  60   $1,000K    $2,002    $3,002    $4,002    $5,002"
+                                       "    $6,002    $7,002")));
   EXPECT_THAT(
       file,
       EndsWith(TextLine("          Year Age            No.15            No.16            No.17") +

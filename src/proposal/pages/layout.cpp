@@ -160,7 +160,11 @@ Pages LayOutProposal(const AssembledText& text, const TableView& view, const Pag
 std::vector<Lines> ScreenPages(const Pages& pages) {
   std::vector<Lines> shown;
   for (const Page& page : pages) {
-    shown.emplace_back(page.lines).push_back(Repeat(kDoubleRule, kTextWidth));
+    Lines& lines = shown.emplace_back();
+    // A value too wide for its cell is cut off at the end of the row, which is as far as the
+    // viewer shows, so that every line is one record of the file.
+    for (const std::string& line : page.lines) lines.push_back(FitLeft(line, kTextWidth));
+    lines.push_back(Repeat(kDoubleRule, kTextWidth));
   }
   return shown;
 }
