@@ -134,19 +134,27 @@ TEST_F(ProposalPages, TheScreenCentresItsGroupsInRecordsOfEightyBytes) {
                TextLine("Done") + TextLine("BOTTOM") + TextLine(Repeat('\xCD', 78))));
 }
 
+// The first page of the body holds 50 of its lines, the others 49, and no page holds none.
 TEST_F(ProposalPages, ATextOnlyReportHasItsOwnMenuAndBreaksItsBody) {
   sample::ReportSource& report = product.reports[0];
   report.kind = sample::ReportKind::kTextOnly;
-  report.introduction = Times(100, "Body\n");
-  Install();
-  Start();
-  EXPECT_THAT(ScreenText(), HasSubstr("A - Display the report"));
-  pc.Type("ba");
-  std::vector<std::size_t> body_lines;
-  for (const std::string& page : Split(pc.Printed(), "\f")) {
-    body_lines.push_back(Split(page, "Body").size());
+  for (const auto& [lines, per_page] : {std::pair(100, std::vector<std::size_t>{0, 50, 49, 1, 0}),
+                                        {99, {0, 50, 49, 0}},
+                                        {50, {0, 50, 0}}}) {
+    SCOPED_TRACE(Format("%d lines", lines));
+    report.introduction = Times(lines, "Body\n");
+    Install();
+    Start();
+    EXPECT_THAT(ScreenText(), HasSubstr("A - Display the report"));
+    pc.Type("ba");
+    std::vector<std::size_t> body_lines;
+    for (const std::string& page : Split(pc.Printed(), "\f")) {
+      body_lines.push_back(Split(page, "Body").size());
+    }
+    EXPECT_EQ(body_lines, per_page);
+    const int total = static_cast<int>(per_page.size());
+    EXPECT_THAT(pc.Printed(), EndsWith(Footer(total, total) + "\033@"));
   }
-  EXPECT_THAT(body_lines, ElementsAre(0, 50, 49, 1, 0));
 }
 
 TEST_F(ProposalPages, APageFullOfTextStillTakesOneRow) {
