@@ -142,18 +142,20 @@ TEST_F(SetupGraphTest, TermCostIsLevelWithinEachPeriod) {
 }
 
 TEST_F(SetupGraphTest, ImpossibleOrdersNameTheirFile) {
-  pc.PutFile("SHORT.TRM", sample::TermRateFile(std::vector(98, 1.0)));
+  pc.PutFile("SHORT.TRM", sample::TermRateFile(std::vector(50, 1.0)));
   const std::tuple<std::vector<int>, std::string, std::string> cases[] = {
       {std::vector(8, 2), "", "ORDER asks for more than 7"},
       {std::vector(7, 5), "", "ORDER asks for too many"},
       {{112}, "", "ORDER asks for the unknown column code 112"},
       {{0}, "", "ORDER asks for the unknown column code 0"},
       {{79}, "NONE", "NONE.TRM was not found"},
-      {{75}, "SHORT", "SHORT.TRM lacks a rate"}};
+      {{75}, "SHORT", "SHORT.TRM lacks a rate for age 51"}};
   for (const auto& [codes, rates, problem] : cases) {
     Set(codes, {{78, rates}});
     EXPECT_THAT(files.problem().value_or(""), HasSubstr(problem));
   }
+  Set({75}, {{77, "10"}, {78, "SHORT"}});
+  EXPECT_THAT(files.problem().value_or(""), HasSubstr("lacks a rate for age 55"));
 }
 
 TEST_F(SetupGraphTest, RowList) {

@@ -188,10 +188,12 @@ std::optional<std::vector<ColumnCode>> LookUpCodes(const GraphOrder& order, Data
 
 void LoadTermCosts(const ChartData& data, DataFiles& files, GraphSetup& setup) {
   const std::string path = std::string(setup.definition.Text(item::kTermRates)) + ".TRM";
-  const std::optional<ValueColumn> costs =
+  const TermCosts costs =
       ReadTermRates(files.Read(path), TermPolicyOf(setup.definition, data), setup.issue_age);
-  if (!costs) return files.Refuse(path, Format("lacks a rate for issue age %d", setup.issue_age));
-  setup.values[kTermCostColumn] = *costs;
+  if (costs.missing_age) {
+    return files.Refuse(path, Format("lacks a rate for age %d", *costs.missing_age));
+  }
+  setup.values[kTermCostColumn] = costs.by_year;
 }
 
 void SetSeries(const GraphOrder& order, const ChartData& data, int printer_code, DataFiles& files,
