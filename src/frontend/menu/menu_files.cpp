@@ -25,13 +25,13 @@ auto DecodeLines(const std::vector<std::string_view>& lines, Decode decode) {
   return records;
 }
 
+CategoryLine DecodeCategory(ByteReader& in) { return {in.Text(2), in.Text(10)}; }
+
 }  // namespace
 
 std::vector<CategoryLine> DecodeCategories(std::string_view bytes) {
   std::vector<CategoryLine> categories;
-  for (auto& category : DecodeLines(SplitLines(bytes), [](ByteReader& in) {
-         return CategoryLine{in.Text(2), in.Text(10)};
-       })) {
+  for (std::optional<CategoryLine>& category : DecodeLines(SplitLines(bytes), DecodeCategory)) {
     if (category) categories.push_back(std::move(*category));
   }
   return categories;
