@@ -35,11 +35,11 @@ constexpr PrinterCodes kPrinters[] = {
                                .heading_colours = kSixBitRibbon,
                                .four_colour_screen = true,
                                .colour_order = "4215367"}),
-    // Its palette has no brown.
     One(kPrinterInkJet, {.family = kInkJet,
                          .reset = kPclReset,
                          .heading_colours = kPalette,
                          .four_colour_screen = true,
+                         // Its palette has no brown.
                          .seventh_colour = 11}),
     One(kPrinter7Pin, {.family = kSevenPin, .coarse = true}),
     One(kPrinter9PinLetters, {.lettered_colours = true,

@@ -1,5 +1,6 @@
 // The printers that COLSTAT.GRA names by number, and what the graph program has to know of each.
-// Every fact that depends on the number is in the table of printer_code.cpp.
+// The table in printer_code.cpp holds the model of every number: ask the model rather than compare
+// numbers.
 #pragma once
 
 #include <string_view>
