@@ -224,21 +224,22 @@ TEST_F(SetupGraphTest, NotesAndLabelsComeFromFilesThatMayBeMissing) {
 
 TEST_F(SetupGraphTest, TilesAndPageStyle) {
   using enum PageStyle;
+  using enum PrintMode;
   // The print mode, the printer, the screen and the page letter, and what comes of them.
-  const std::tuple<char, int, int, const char*, bool, PageStyle> cases[] = {
-      {'E', 7, 6, "H", false, kHalf}, {'E', 2, 6, "F", true, kFull},
-      {'E', 2, 3, "H", false, kHalf}, {'S', 3, 4, "H", true, kHalf},
-      {'S', 3, 1, "F", false, kFull}, {'E', 5, 1, "2", true, kTwoToAPage},
-      {'C', 9, 7, "H", true, kHalf},  {'C', 6, 7, "H", false, kHalf},
-      {'E', 6, 3, "", true, kFull},   {'E', 6, 1, "F", false, kHalf},
-      {'E', 3, 9, "H", false, kHalf}};
+  const std::tuple<PrintMode, int, int, const char*, bool, PageStyle> cases[] = {
+      {kEnhanced, 7, 6, "H", false, kHalf}, {kEnhanced, 2, 6, "F", true, kFull},
+      {kEnhanced, 2, 3, "H", false, kHalf}, {kPlain, 3, 4, "H", true, kHalf},
+      {kPlain, 3, 1, "F", false, kFull},    {kEnhanced, 5, 1, "2", true, kTwoToAPage},
+      {kColour, 9, 7, "H", true, kHalf},    {kColour, 6, 7, "H", false, kHalf},
+      {kEnhanced, 6, 3, "", true, kFull},   {kEnhanced, 6, 1, "F", false, kHalf},
+      {kEnhanced, 3, 9, "H", false, kHalf}};
   settings.page_style_letter = 'F';
   for (const auto& [mode, printer, screen, letter, tiles, style] : cases) {
     std::tie(settings.print_mode, settings.devices.printer_code, screen_code) =
         std::tie(mode, printer, screen);
     const GraphSetup setup = Set({2}, {{7, letter}});
     EXPECT_EQ(std::tie(setup.tile_mode_saved, setup.page_style), std::tie(tiles, style))
-        << mode << printer << ' ' << screen;
+        << static_cast<char>(mode) << printer << ' ' << screen;
   }
 }
 
