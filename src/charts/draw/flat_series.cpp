@@ -19,11 +19,15 @@ int ZeroY(const Scale& scale, const FlatPlot& plot) {
   return RoundToInt(plot.bottom + (plot.bottom - plot.top) * scale.min / scale.range());
 }
 
-// How many pixels a value stands above the zero line.
+// How many pixels a value stands above the foot of the plot, where the scale begins.
 float Rise(const Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn, int row) {
-  const float share = drawing.Value(drawn, row) / drawing.scale.range();
+  const Scale& scale = drawing.scale;
+  const float share = (drawing.Value(drawn, row) - scale.min) / scale.range();
   return (plot.bottom - plot.top) * std::min(share, kHighestShare);
 }
+
+// Where a column stands: on the zero line, or on the foot of a scale that begins above 0.
+float FootValue(const Scale& scale) { return std::max(scale.min, 0.0f); }
 
 // Where the columns of a series stand. The first begins half a slot to the right of `start`.
 struct ColumnPlace {
@@ -52,13 +56,13 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
   const bool outlined = place.width > 1 || outline != kBlack;
 
   for (int row = 1; row <= drawing.row_count(); ++row) {
-    const float rise = Rise(drawing, plot, drawn, row);
-    const int end = zero_y - RoundToInt(rise);
+    if (drawing.Value(drawn, row) == FootValue(drawing.scale)) continue;
+    const int end = plot.bottom - RoundToInt(Rise(drawing, plot, drawn, row));
     int top = std::min(zero_y, end);
     // A column that runs off the scale shows it by standing a little outside the frame.
     if (top < plot.top - 4) top = plot.top - 6;
     const int base = std::min(std::max(zero_y, end), lowest);
-    if (rise == 0 || top > base) continue;
+    if (top > base) continue;
 
     const int left = RoundToInt(place.start + (row - 0.5f) * plot.slot_width);
     const int right = left + place.width;
@@ -71,9 +75,9 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
 }
 
 void DrawCurve(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) {
-  const int zero_y = ZeroY(drawing.scale, plot);
   const auto point = [&](int row, int shift) {
-    return Point{RowX(plot, row), RoundToInt(zero_y - 1 - Rise(drawing, plot, drawn, row)) + shift};
+    return Point{RowX(plot, row),
+                 RoundToInt(plot.bottom - 1 - Rise(drawing, plot, drawn, row)) + shift};
   };
   const int colour = drawing.inks.in_colour ? drawn.colour : kWhite;
   for (int row = 2; row <= drawing.row_count(); ++row) {
@@ -92,7 +96,7 @@ void DrawArea(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) 
   Canvas& canvas = drawing.canvas;
   const int zero_y = ZeroY(drawing.scale, plot), base = std::min(zero_y, plot.bottom);
   const auto point = [&](int row) {
-    return Point{RowX(plot, row), RoundToInt(zero_y - Rise(drawing, plot, drawn, row))};
+    return Point{RowX(plot, row), RoundToInt(plot.bottom - Rise(drawing, plot, drawn, row))};
   };
   const Brush brush = drawing.BrushOf(drawn);
   const int edge = drawing.inks.in_colour ? drawn.colour : ContrastOf(drawn.palette_index);
