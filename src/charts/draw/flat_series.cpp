@@ -29,6 +29,17 @@ float Rise(const Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
 // Where a column stands: on the zero line, or on the foot of a scale that begins above 0.
 float FootValue(const Scale& scale) { return std::max(scale.min, 0.0f); }
 
+// What runs off the scale shows it by standing a little outside the frame, clear of the labels.
+int HoldUnderTop(const FlatPlot& plot, int y) { return y < plot.top - 4 ? plot.top - 6 : y; }
+
+int Lowest(const Scale& scale, const FlatPlot& plot) {
+  return scale.min > 0 ? plot.bottom : plot.bottom + 4;
+}
+
+int HoldToPlot(const Scale& scale, const FlatPlot& plot, int y) {
+  return std::min(HoldUnderTop(plot, y), Lowest(scale, plot));
+}
+
 // Where the columns of a series stand. The first begins half a slot to the right of `start`.
 struct ColumnPlace {
   int start, width;
@@ -48,7 +59,7 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
                  ColumnPlace place) {
   Canvas& canvas = drawing.canvas;
   const int zero_y = ZeroY(drawing.scale, plot);
-  const int lowest = drawing.scale.min > 0 ? plot.bottom : plot.bottom + 4;
+  const int lowest = Lowest(drawing.scale, plot);
   const Brush brush = drawing.BrushOf(drawn);
   const int outline =
       drawing.inks.in_colour ? drawing.inks.outline : ContrastOf(drawn.palette_index);
@@ -58,9 +69,7 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
   for (int row = 1; row <= drawing.row_count(); ++row) {
     if (drawing.Value(drawn, row) == FootValue(drawing.scale)) continue;
     const int end = plot.bottom - RoundToInt(Rise(drawing, plot, drawn, row));
-    int top = std::min(zero_y, end);
-    // A column that runs off the scale shows it by standing a little outside the frame.
-    if (top < plot.top - 4) top = plot.top - 6;
+    const int top = HoldUnderTop(plot, std::min(zero_y, end));
     const int base = std::min(std::max(zero_y, end), lowest);
     if (top > base) continue;
 
@@ -75,9 +84,10 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
 }
 
 void DrawCurve(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) {
+  // A line stands a pixel above where the top of a column would, and is held as that is.
   const auto point = [&](int row, int shift) {
-    return Point{RowX(plot, row),
-                 RoundToInt(plot.bottom - 1 - Rise(drawing, plot, drawn, row)) + shift};
+    const int y = RoundToInt(plot.bottom - 1 - Rise(drawing, plot, drawn, row));
+    return Point{RowX(plot, row), HoldToPlot(drawing.scale, plot, y + 1) - 1 + shift};
   };
   const int colour = drawing.inks.in_colour ? drawn.colour : kWhite;
   for (int row = 2; row <= drawing.row_count(); ++row) {
@@ -96,7 +106,8 @@ void DrawArea(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) 
   Canvas& canvas = drawing.canvas;
   const int zero_y = ZeroY(drawing.scale, plot), base = std::min(zero_y, plot.bottom);
   const auto point = [&](int row) {
-    return Point{RowX(plot, row), RoundToInt(plot.bottom - Rise(drawing, plot, drawn, row))};
+    const int y = RoundToInt(plot.bottom - Rise(drawing, plot, drawn, row));
+    return Point{RowX(plot, row), HoldToPlot(drawing.scale, plot, y)};
   };
   const Brush brush = drawing.BrushOf(drawn);
   const int edge = drawing.inks.in_colour ? drawn.colour : ContrastOf(drawn.palette_index);

@@ -73,6 +73,30 @@ TEST_F(FlatGraph, ARaisedMinimumIsTheFootOfThePlot) {
   EXPECT_EQ(Bounds(1), (Area{65, 24, 575, 439}));
 }
 
+TEST_F(FlatGraph, LinesAndAreasOffTheScaleStopNearTheFrameAsColumnsDo) {
+  // Below the foot they end 4 pixels under the frame, or on it above a raised minimum, and so stay
+  // clear of the row labels; above the top they end 6 pixels over it. A line stands a pixel higher
+  // and is three pixels thick. An area that lies on the frame at the left shows nothing there.
+  setup_.scale_max_specified = 1000;
+  const struct {
+    GraphType type;
+    float min;
+    Area bounds;
+  } kCases[] = {
+      {GraphType::kLine, 0, {65, 16, 575, 444}},
+      {GraphType::kLine, 500, {65, 16, 575, 440}},
+      {GraphType::kArea, 0, {65, 18, 575, 444}},
+      {GraphType::kArea, 500, {66, 18, 575, 439}},
+  };
+  for (const auto& [type, min, bounds] : kCases) {
+    SetSeries({{-2000, 1000, 5000}});
+    setup_.scale_min_specified = min;
+    view_.graph_type = type;
+    Draw();
+    EXPECT_EQ(Bounds(1), bounds) << min;
+  }
+}
+
 TEST_F(FlatGraph, BarsWithoutAnInsideStillShow) {
   std::vector<std::vector<float>> columns;
   for (int n = 1; n <= 7; ++n) columns.emplace_back(100, 100.0f * n);
