@@ -8,9 +8,6 @@
 namespace zarpo::charts {
 namespace {
 
-// Of the plot's height.
-constexpr float kHighestShare = 1.5f;
-
 bool IsBar(const DrawnSeries& drawn) {
   return drawn.kind == GraphType::kBar || drawn.kind == GraphType::kOverlapping;
 }
@@ -21,9 +18,7 @@ int ZeroY(const Scale& scale, const FlatPlot& plot) {
 
 // How many pixels a value stands above the foot of the plot, where the scale begins.
 float Rise(const Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn, int row) {
-  const Scale& scale = drawing.scale;
-  const float share = (drawing.Value(drawn, row) - scale.min) / scale.range();
-  return (plot.bottom - plot.top) * std::min(share, kHighestShare);
+  return (plot.bottom - plot.top) * drawing.scale.Share(drawing.Value(drawn, row), kFlatShare);
 }
 
 // Where a column stands: on the zero line, or on the foot of a scale that begins above 0.
@@ -124,7 +119,7 @@ void DrawArea(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) 
 }  // namespace
 
 void DrawFlatSeries(Drawing& drawing, const FlatPlot& plot) {
-  if (!drawing.scale.finite || drawing.scale.range() <= 0) return;
+  if (!drawing.scale.Plots(kFlatShare)) return;
   if (drawing.scale.min < 0 && drawing.inks.with_frame) {
     const int y = ZeroY(drawing.scale, plot);
     drawing.canvas.DrawLine({plot.left, y}, {plot.right, y}, kWhite);
