@@ -74,10 +74,4 @@ constexpr bool IsPcl(const PrinterModel& printer) {
 // How many rows of pixels a graph may have when two are to fit a page.
 constexpr int SharedPageHeight(const PrinterModel& printer) { return printer.coarse ? 160 : 200; }
 
-// The same, for code that keeps only the number.
-inline bool IsPcl(int code) { return IsPcl(PrinterModelOf(code)); }
-inline bool IsSixBit(int code) { return PrinterModelOf(code).family == PrinterFamily::kSixBit; }
-inline bool HasColourRibbon(int code) { return PrinterModelOf(code).colour_ribbon; }
-inline int SharedPageHeight(int code) { return SharedPageHeight(PrinterModelOf(code)); }
-
 }  // namespace zarpo::charts

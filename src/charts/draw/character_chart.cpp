@@ -102,7 +102,7 @@ void DrawCharacterChart(const Settings& settings, const GraphSetup& setup, const
   const int left = view.scale_left ? 10 : 1, width = (view.scale_right ? 71 : 80) - left;
   DrawGrid(setup, view, scale, left, width);
 
-  const bool for_laser = pass.on_paper && settings.devices.printer_code == kPrinterLaser;
+  const bool for_laser = pass.on_paper && PrinterOf(settings).family == PrinterFamily::kLaser;
   const auto fill_of = [&](const DrawnSeries& drawn) {
     return Cell{(for_laser ? kPrintable : kShades)[drawn.rank - 1], MakeAttribute(drawn.colour, 0)};
   };

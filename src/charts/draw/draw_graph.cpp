@@ -21,7 +21,7 @@ Sheet MakeSheet(const Settings& settings, const GraphSetup& setup, const View& v
   const GraphMode& mode = GraphModeOf(view.screen_code);
   const bool two_to_a_page = pass.on_paper && setup.page_style == PageStyle::kTwoToAPage;
   int base_height = mode.height;
-  if (two_to_a_page) base_height = SharedPageHeight(settings.devices.printer_code);
+  if (two_to_a_page) base_height = SharedPageHeight(PrinterOf(settings));
   const bool halved = pass.half != PrintHalf::kWhole;
   return {.width = mode.width,
           .height = halved ? 2 * base_height : base_height,
@@ -36,7 +36,7 @@ Inks MakeInks(const Settings& settings, const GraphSetup& setup, const View& vie
               const DrawPass& pass) {
   const bool in_colour = DrawsInColour(settings, view, pass);
   const bool layered = pass.colour_layer > 0;
-  const bool ink_jet = settings.devices.printer_code == kPrinterInkJet;
+  const bool ink_jet = PrinterOf(settings).family == PrinterFamily::kInkJet;
   // With one ink at a time, a painted background would blot out the graph.
   const bool all_colours = !pass.on_paper || (ink_jet && !layered);
   const bool series_layer =
@@ -101,12 +101,11 @@ void DrawGraph(const Settings& settings, const GraphSetup& setup, const View& vi
 bool DrawsInColour(const Settings& settings, const View& view, const DrawPass& pass) {
   const bool capable = GraphModeOf(view.screen_code).colour_capable;
   if (!pass.on_paper) return capable && !settings.text_colours.black_and_white;
-  const int printer = settings.devices.printer_code;
-  if (settings.print_mode == PrintMode::kColour) {
-    return printer == kPrinterInkJet || HasColourRibbon(printer);
-  }
+  const PrinterModel& printer = PrinterOf(settings);
+  const bool ink_jet = printer.family == PrinterFamily::kInkJet;
+  if (settings.print_mode == PrintMode::kColour) return ink_jet || printer.colour_ribbon;
   // Without layers a ribbon prints only what is white, and series in colour would be lost.
-  return printer == kPrinterInkJet && capable;
+  return ink_jet && capable;
 }
 
 std::optional<std::string> UnitCaption(const GraphSetup& setup, const View& view,

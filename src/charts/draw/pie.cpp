@@ -62,8 +62,9 @@ float Aspect(const Drawing& drawing) {
   const float on_screen = static_cast<float>(height) / drawing.sheet.width * 1.33333f;
   if (!drawing.pass.on_paper) return on_screen;
   const bool low = height < 300;
-  const int printer = drawing.settings.devices.printer_code;
-  if (IsSixBit(printer)) return low ? 0.5f : height > 400 ? 0.66f : on_screen;
+  const PrinterModel& printer = PrinterOf(drawing.settings);
+  const bool six_bit = printer.family == PrinterFamily::kSixBit;
+  if (six_bit) return low ? 0.5f : height > 400 ? 0.66f : on_screen;
   if (IsPcl(printer)) return low ? 0.33f : IsTall(drawing.view.screen_code) ? 1 : 0.5f;
   return low ? 0.3f : 0.6f;
 }
