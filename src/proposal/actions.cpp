@@ -88,7 +88,8 @@ Outcome Print(Run& run, PrintKind kind) {
 Outcome EditAndSave(int form, PrintConfig& config, const PrintColours& colours) {
   if (form >= std::ssize(config.texts.forms))
     return {Problem{"NO SUCH FORM IN", config.texts_file}};
-  const int exit_key = GlobalsForm(config.texts.forms[form], config.slots, colours, config.globals);
+  const ExitKey exit_key =
+      GlobalsForm(config.texts.forms[form], config.slots, colours, config.globals);
   return {SaveFile(config.globals_file, EncodeGlobalValues(config.globals)), exit_key};
 }
 

@@ -9,7 +9,7 @@ namespace zarpo::proposal {
 
 struct [[nodiscard]] Outcome {
   MaybeProblem problem;
-  int exit_key = 0;  // The number of the function key that ended a screen of the action.
+  ExitKey exit_key;  // Of a screen of the action.
 };
 
 // Leaves the screen for the caller to restore. Does not return when it starts the graph program.

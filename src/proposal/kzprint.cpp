@@ -18,6 +18,10 @@ void ShowProblem(const Problem& problem, Attribute attribute) {
   ShowMessageBox(Blanks((kMessageWidth - Length(text)) / 2) + text, attribute);
 }
 
+bool MayEndProgram(ExitKey exit_key, const ExitFlags& flags) {
+  return flags[FunctionKeyNumber(exit_key.key) - 1];
+}
+
 NavCode MenuCycle(Run& run, const ScreenImage& backdrop) {
   while (true) {
     KeyboardFlush();
@@ -28,12 +32,10 @@ NavCode MenuCycle(Run& run, const ScreenImage& backdrop) {
     const auto [problem, exit_key] = Perform(choice, run);
     ScreenRestore(backdrop);
     if (problem) ShowProblem(*problem, run.system.colours.notice);
-    if (exit_key == 0) continue;
-    if (run.config.exit_flags[exit_key - 1]) {
-      return static_cast<NavCode>(ScanCode(kKeyF1) + exit_key - 1);
-    }
+    if (!exit_key) continue;
+    if (MayEndProgram(exit_key, run.config.exit_flags)) return NavCodeOf(exit_key);
     // A key that may not end the program beeps, and twice in the menu itself.
-    if (choice.exit_key != 0) Beep();
+    if (choice.exit_key) Beep();
     Beep();
   }
 }

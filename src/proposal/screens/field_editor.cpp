@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "proposal/kzprint.h"
 
 namespace zarpo::proposal {
 namespace {
@@ -21,7 +22,7 @@ bool IsSideways(Key key) { return (key > kKeyPgUp && key < kKeyEnd) || key >= kK
 bool EndsField(Key key, FieldKeys keys) {
   if (key == kKeyTab) return keys == FieldKeys::kTabEnds;
   if (IsCursorKey(key)) return keys == FieldKeys::kSidewaysKeysEnd || !IsSideways(key);
-  return key == kKeyEnter || key == kKeyEsc || FunctionKeyNumber(key) != 0;
+  return key == kKeyEnter || EndsScreen(key);
 }
 
 bool Accepts(FieldType type, Key key) {
