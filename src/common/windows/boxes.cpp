@@ -45,7 +45,7 @@ void ShowMessageBox(WindowKit& kit, std::string_view message) {
   KeyboardRead(kit);
 }
 
-bool ConfirmExit(WindowKit& kit, MonitorType monitor) {
+bool ShowExitBox(WindowKit& kit, MonitorType monitor) {
   constexpr Slot kTextSlot = 10, kTitleSlot = 11;
   const auto palette = kit.palette;
   if (monitor == MonitorType::kColour) {

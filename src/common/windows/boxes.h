@@ -31,6 +31,6 @@ enum class OtherKeys { kBeep, kIgnore };
 void ShowMessageBox(WindowKit& kit, std::string_view message);
 
 // Asks whether to leave the system.
-[[nodiscard]] bool ConfirmExit(WindowKit& kit, MonitorType monitor);
+[[nodiscard]] bool ShowExitBox(WindowKit& kit, MonitorType monitor);
 
 }  // namespace zarpo

@@ -54,7 +54,7 @@ bool confirm_exit(const Visit& visit) {
   constexpr Slot kCurtainSlot = 3;
   Window curtain = BarWindowOpen(visit.kit, kWholeScreen, kCurtainSlot);
   WindowClear(curtain, kDarkShade);
-  return ConfirmExit(visit.kit, visit.link.attr_table.monitor_type);
+  return ShowExitBox(visit.kit, visit.link.attr_table.monitor_type);
 }
 
 std::optional<Key> RunGroup(KeyLoop& loop, Key key) {
