@@ -36,7 +36,7 @@ int RunBox(const Arguments& arguments) {
     return KitExit(ShowExitBox(kit, colours.monitor_type) ? kBoxExitYes : kBoxExitNo);
   }
   if (!kind.starts_with('W')) return kBoxExitNo;
-  ShowMessageBox(kit, Message(arguments));
+  ShowWarningBox(kit, Message(arguments));
   return KitExit(kBoxExitNo);
 }
 

@@ -39,7 +39,7 @@ bool ReadYesOrNo(const WindowKit& kit, OtherKeys others) {
   }
 }
 
-void ShowMessageBox(WindowKit& kit, std::string_view message) {
+void ShowWarningBox(WindowKit& kit, std::string_view message) {
   const Window box = OpenCentredBox(kit, message, "Hit any key to continue");
   Beep();
   KeyboardRead(kit);
