@@ -81,13 +81,13 @@ Outcome Print(Run& run, PrintKind kind) {
   const bool footers = OptionsOf(run.config.globals).page_numbers;
   PrinterChannel channel(kPrinter);
   PrintProposal(*pages, printer, footers ? std::optional(DosDate()) : std::nullopt, channel);
-  if (!channel.Close()) return {Problem{"CANNOT PRINT ON", std::string(kPrinter)}};
+  if (!channel.Close()) return {FileProblem{"CANNOT PRINT ON", std::string(kPrinter)}};
   return {};
 }
 
 Outcome EditAndSave(int form, PrintConfig& config, const PrintColours& colours) {
   if (form >= std::ssize(config.texts.forms))
-    return {Problem{"NO SUCH FORM IN", config.texts_file}};
+    return {FileProblem{"NO SUCH FORM IN", config.texts_file}};
   const ExitKey exit_key =
       GlobalsForm(config.texts.forms[form], config.slots, colours, config.globals);
   return {SaveFile(config.globals_file, EncodeGlobalValues(config.globals)), exit_key};
@@ -121,7 +121,7 @@ MaybeProblem WriteAdvFile(const Run& run, const std::string& path) {
   const std::optional<std::string> bytes =
       AdvFile(illustration.product, illustration.block, CurrentView(run),
               illustration.controls.default_column);
-  return bytes ? SaveFile(path, *bytes) : Problem{"A VALUE IS TOO LARGE FOR", path};
+  return bytes ? SaveFile(path, *bytes) : FileProblem{"A VALUE IS TOO LARGE FOR", path};
 }
 
 Outcome ExportAnalysis(Run& run) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kProductArgument = 2;
 
-void ShowProblem(const Problem& problem, Attribute attribute) {
+void ShowProblem(const FileProblem& problem, Attribute attribute) {
   // Of a path that is too long, the end says most.
   const std::string_view file = Right(problem.file, kMessageWidth - Length(problem.what) - 1);
   const std::string text = std::string(problem.what).append(" ").append(file);
