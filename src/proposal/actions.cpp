@@ -28,7 +28,7 @@ TableView CurrentView(const Run& run) {
   return ViewOf(run.illustration.values, run.illustration.controls, OptionsOf(run.config.globals));
 }
 
-Outcome Refuse(std::string_view message, const Run& run) {
+ActionOutcome Refuse(std::string_view message, const Run& run) {
   ShowMessageBox(message, run.system.colours.notice);
   return {};
 }
@@ -42,7 +42,7 @@ Result<Pages> BuildPages(const Run& run, PrintKind kind, std::optional<Paper> pa
                         {illustration.report_kind, kind, run.line_adjustment, std::move(paper)});
 }
 
-Outcome ShowQuickTable(Run& run, std::string_view title) {
+ActionOutcome ShowQuickTable(Run& run, std::string_view title) {
   ShowStatusBox(kCreatingDisplay, run.system.colours.notice);
   Lines& table = run.displays.quick_table;
   if (table.empty()) {
@@ -56,7 +56,7 @@ Outcome ShowQuickTable(Run& run, std::string_view title) {
   return {.exit_key = ReportViewer(report, title, run.system.colours)};
 }
 
-Outcome ShowProposal(Run& run, std::string_view title) {
+ActionOutcome ShowProposal(Run& run, std::string_view title) {
   ShowStatusBox(kCreatingDisplay, run.system.colours.notice);
   if (run.displays.proposal.empty()) {
     auto pages = BuildPages(run, PrintKind::kComplete, std::nullopt);
@@ -70,7 +70,7 @@ Outcome ShowProposal(Run& run, std::string_view title) {
   return {.exit_key = ReportViewer({run.displays.proposal}, title, run.system.colours)};
 }
 
-Outcome Print(Run& run, PrintKind kind) {
+ActionOutcome Print(Run& run, PrintKind kind) {
   ShowStatusBox(kPrinting, run.system.colours.notice);
   const PrinterSettings printer = run.system.printer;
   run.line_adjustment = LineAdjustment(printer.mode);
@@ -85,7 +85,7 @@ Outcome Print(Run& run, PrintKind kind) {
   return {};
 }
 
-Outcome EditAndSave(int form, PrintConfig& config, const PrintColours& colours) {
+ActionOutcome EditAndSave(int form, PrintConfig& config, const PrintColours& colours) {
   if (form >= std::ssize(config.texts.forms))
     return {FileProblem{"NO SUCH FORM IN", config.texts_file}};
   const ExitKey exit_key =
@@ -93,7 +93,7 @@ Outcome EditAndSave(int form, PrintConfig& config, const PrintColours& colours) 
   return {SaveFile(config.globals_file, EncodeGlobalValues(config.globals)), exit_key};
 }
 
-Outcome Graph(const Run& run, RequestMode mode) {
+ActionOutcome Graph(const Run& run, RequestMode mode) {
   if (run.system.custom_columns) return Refuse(kCustomColumns, run);
   const PrinterType printer = run.system.printer.type;
   if (mode == RequestMode::kPrintGraph && printer == PrinterType::kSpinwriter) {
@@ -110,7 +110,8 @@ Outcome Graph(const Run& run, RequestMode mode) {
   })};
 }
 
-Outcome Export(std::string proposed_name, std::string_view bytes, const PrintColours& colours) {
+ActionOutcome Export(std::string proposed_name, std::string_view bytes,
+                     const PrintColours& colours) {
   const auto [name, exit_key] = AskFileName(std::move(proposed_name), colours);
   if (!name) return {.exit_key = exit_key};
   return {SaveFile(AskForDiskette(*name, colours), bytes), exit_key};
@@ -124,10 +125,10 @@ MaybeProblem WriteAdvFile(const Run& run, const std::string& path) {
   return bytes ? SaveFile(path, *bytes) : FileProblem{"A VALUE IS TOO LARGE FOR", path};
 }
 
-Outcome ExportAnalysis(Run& run) {
+ActionOutcome ExportAnalysis(Run& run) {
   if (run.system.custom_columns) return Refuse(kCustomColumns, run);
   while (true) {
-    const Outcome edited = EditAndSave(kAnalysisForm, run.config, run.system.colours);
+    const ActionOutcome edited = EditAndSave(kAnalysisForm, run.config, run.system.colours);
     if (edited.problem) return edited;
     const PrintOptions options = OptionsOf(run.config.globals);
     const std::optional<std::string> directory = AdvDirectory(options.analysis_drive);
@@ -141,7 +142,7 @@ Outcome ExportAnalysis(Run& run) {
 
 }  // namespace
 
-Outcome Perform(const MenuChoice& choice, Run& run) {
+ActionOutcome Perform(const MenuChoice& choice, Run& run) {
   const PrintColours& colours = run.system.colours;
   switch (choice.action) {
     case PrintAction::kShowQuickTable:
