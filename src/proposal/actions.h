@@ -13,6 +13,6 @@ struct [[nodiscard]] ActionOutcome {
 };
 
 // Leaves the screen for the caller to restore. Does not return when it starts the graph program.
-ActionOutcome Perform(const MenuChoice& choice, Run& run);
+ActionOutcome Perform(const MenuChoice& choice, ProposalRun& run);
 
 }  // namespace zarpo::proposal

@@ -22,7 +22,7 @@ bool MayEndProgram(ExitKey exit_key, const ExitFlags& flags) {
   return flags[FunctionKeyNumber(exit_key.key) - 1];
 }
 
-NavCode MenuCycle(Run& run, const ScreenImage& backdrop) {
+NavCode MenuCycle(ProposalRun& run, const ScreenImage& backdrop) {
   while (true) {
     KeyboardFlush();
     const MenuChoice choice = PrintMenu(run.config.texts.menus, run.system.colours);
@@ -50,7 +50,7 @@ NavCode Propose(SharedBlock block, const std::string& product) {
   CursorHide();
   const ScreenImage backdrop = ScreenSave();
   const SystemSettings system = LoadSystemSettings();
-  Result<Run> run = LoadRun(block, product, system);
+  Result<ProposalRun> run = LoadRun(block, product, system);
   ScreenRestore(backdrop);
   if (run) return MenuCycle(*run, backdrop);
   ShowProblem(run.problem(), system.colours.notice);
