@@ -181,7 +181,7 @@ TEST(FieldEditor, KeepsDropsOrReplacesTheValue) {
                                             {'Y', "150\r", "Y99"}}) {
     std::string value = "OLD";
     pc.Type(typed);
-    const Field field{.width = 4, .type = static_cast<FieldType>(type), .youngest_age = 35};
+    const LineField field{.width = 4, .type = static_cast<FieldType>(type), .youngest_age = 35};
     EXPECT_EQ(EditField(field, value), kKeyEnter);
     EXPECT_EQ(value, result);
     EXPECT_EQ(ScreenRow(1), result);

@@ -52,13 +52,13 @@ std::string AgeOrYear(std::string_view text, int youngest_age) {
                 whole >= 1 && whole <= kHighestAgeOrYear ? whole : kHighestAgeOrYear);
 }
 
-void Show(const Field& field, std::string_view text, Attribute attribute) {
+void Show(const LineField& field, std::string_view text, Attribute attribute) {
   WriteText(field.at, FitLeft(text, field.width), attribute);
 }
 
 }  // namespace
 
-Key EditField(const Field& field, std::string& value) {
+Key EditField(const LineField& field, std::string& value) {
   if (Length(value) > field.width) value.clear();
   Show(field, value, Inverted(field.attribute));
   std::string typed;
