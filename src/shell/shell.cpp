@@ -38,9 +38,12 @@ Command CommandFor(ShellStep step, const Handover& handover) {
       return {"KZCALC.EXE", "kzcalc", client};
     case STEP_PRINT:
       return {"KZPRINT.EXE", "kzprint", client};
-    default:
+    case STEP_FILEKIT:
       return {"FILEKIT.EXE", "filekit", client};
+    case STEP_DISPATCH:
+      break;
   }
+  return {};  // The dispatch runs no program.
 }
 
 RunResult SpawnBox(const FarAddressArgs& link, const char* kind, std::string_view text) {
