@@ -71,6 +71,8 @@ int RunCalculation(const Arguments& arguments) {
   }
 
   CursorHide();
+  // Running out of memory while the screen settings are read has a message and an exit code of
+  // its own; after that it ends the program with the general code, hence a second handler.
   OnOutOfMemory([] {
     WriteStandardOutput("Memory Allocation Error....");
     return static_cast<int>(Outcome::kNoMemoryForSettings);

@@ -10,7 +10,6 @@ namespace zarpo::calc {
 namespace {
 
 constexpr Position kBelowBoxes{16, 0};
-constexpr char kPowerError[] = "Cannot raise a number to a negative power";
 
 struct Wording {
   Problem problem;
@@ -20,8 +19,8 @@ struct Wording {
 
 constexpr Wording kWordings[] = {
     {Problem::kDivideByZero, "Divide by zero", nullptr},
-    {Problem::kNegativeBase, kPowerError, nullptr},
-    {Problem::kNoFinitePower, kPowerError, "the power has no finite result"},
+    {Problem::kNegativeBase, "Cannot raise a number to a negative power", nullptr},
+    {Problem::kNoFinitePower, nullptr, "the power has no finite result"},
     {Problem::kNoSuchElement, nullptr, "no such table or element"},
     {Problem::kNoSuchStep, nullptr, "no such step"},
     {Problem::kNoSuchRule, nullptr, "no such rule"},

@@ -129,7 +129,9 @@ Halt Execute(Instruction* next, const CcdTable& tables, const Surroundings& worl
       case kBadOperand:         return {Problem::kNoSuchElement, step};
       case kBadLink:            return {Problem::kNoSuchStep, previous};
       case kNothing:            break;
-      // A subroutine leaves through the step before its first, which now leads back here.
+      // A subroutine leaves through the step before its first, which now leads back here. There is
+      // no stack of returns: the link stays rewritten in this run's own copy of the program until
+      // the next call of the same subroutine, so the last caller is the one that it returns to.
       case kCall:               (next - 1)->next = step + 1; break;
 
       case kAdd:                StoreAmount(step->r, a() + b()); break;

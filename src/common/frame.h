@@ -9,7 +9,6 @@ struct FrameStyle {
   char top_left, top, top_right, side, bottom_left, bottom, bottom_right;
 };
 
-constexpr FrameStyle kSingleFrame{'\xDA', '\xC4', '\xBF', '\xB3', '\xC0', '\xC4', '\xD9'};
 constexpr FrameStyle kDoubleFrame{'\xC9', '\xCD', '\xBB', '\xBA', '\xC8', '\xCD', '\xBC'};
 constexpr FrameStyle kDoubleTopFrame{'\xD5', '\xCD', '\xB8', '\xB3', '\xC0', '\xC4', '\xD9'};
 constexpr FrameStyle kSolidFrame{'\xDB', '\xDB', '\xDB', '\xDB', '\xDB', '\xDB', '\xDB'};

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/pair_table.h"
+
 namespace zarpo::host {
 namespace {
 
@@ -21,11 +23,6 @@ constexpr std::pair<std::string_view, Key> kKeyNames[] = {
 
 }  // namespace
 
-std::optional<Key> KeyNamed(std::string_view name) {
-  for (const auto& [known, key] : kKeyNames) {
-    if (known == name) return key;
-  }
-  return std::nullopt;
-}
+std::optional<Key> KeyNamed(std::string_view name) { return Lookup(kKeyNames, name); }
 
 }  // namespace zarpo::host

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include "host/pair_table.h"
 #include "host/report.h"
 
 namespace zarpo::host {
@@ -53,10 +54,7 @@ constexpr std::pair<std::string_view, Adapter> kAdapters[] = {
 template <typename Value, std::size_t kCount>
 bool Choose(const std::pair<std::string_view, Value> (&choices)[kCount], std::string_view name,
             std::optional<Value>& chosen) {
-  chosen.reset();
-  for (const auto& [known, value] : choices) {
-    if (known == name) chosen = value;
-  }
+  chosen = Lookup(choices, name);
   return chosen.has_value();
 }
 

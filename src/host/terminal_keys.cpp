@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/key_chords.h"
+#include "host/pair_table.h"
 
 namespace zarpo::host {
 namespace {
@@ -45,12 +46,7 @@ struct Token {
   int modifiers = kNoModifier;
 };
 
-std::optional<Key> KeyOfSequence(std::string_view sequence) {
-  for (const auto& [known, key] : kSequences) {
-    if (known == sequence) return key;
-  }
-  return std::nullopt;
-}
+std::optional<Key> KeyOfSequence(std::string_view sequence) { return Lookup(kSequences, sequence); }
 
 // xterm sends the sum of the modifiers plus one, and adds Meta and the lock keys above them.
 int ModifiersOf(std::string_view digits) {

@@ -49,12 +49,17 @@ constexpr std::string_view kUsage =
   return Install(old.bytes, WithStacks(old.bytes, setting));
 }
 
+// Once the first version is back, the restore has worked; a copy that stays is only untidy.
 [[nodiscard]] bool Restore() {
   if (!Succeeded(RenameFileOver(kFirstVersion, kConfiguration), "replace", kConfiguration)) {
     return false;
   }
   const DosError error = DeleteFile(kPreviousVersion);
-  return error == DosError::kNotFound || Succeeded(error, "delete", kPreviousVersion);
+  if (Failed(error) && error != DosError::kNotFound) {
+    WriteStandardOutput(Format("\n%s is still there: can't delete it, errno=%d\n", kPreviousVersion,
+                               static_cast<int>(error)));
+  }
+  return true;
 }
 
 }  // namespace

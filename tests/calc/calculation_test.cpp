@@ -135,7 +135,6 @@ TEST_F(Calculation, AFaultInAStepOrAConstantWaitsWithItsMessage) {
   const std::pair<AmountFormula, const char*> cases[] = {
       {1 / RealVar(1), "ERROR: Divide by zero: "},
       {Power(-1, 2), "ERROR: Cannot raise a number to a negative power: "},
-      {Power(10, 400), "UL.PDF\\MLIBDATA.CTL, record 1: the power has no finite result"},
       {RealVar(101), "UL.PDF\\MLIBDATA.CTL, record 1: no such table or element"}};
   for (const auto& [formula, message] : cases) {
     StepWriter steps;
@@ -149,6 +148,21 @@ TEST_F(Calculation, AFaultInAStepOrAConstantWaitsWithItsMessage) {
   ExpectFailure("UL.PDF\\CONSTANT.CTL, record 1: no such table or element", 3);
   pc.Put("UL.PDF\\CONSTANT.CTL", "\1\0\1\0........X"s);
   EXPECT_EQ(Calculate(), 3);
+}
+
+TEST_F(Calculation, APowerWithNoFiniteResultIsNotCalledNegative) {
+  for (const AmountFormula& formula : {Power(10, 400), Power(0, -1.5)}) {
+    StepWriter steps;
+    steps.Set(ResultVar(1), formula);
+    Install(steps);
+    ASSERT_EQ(Calculate(), std::nullopt);
+    const std::string line =
+        "ERROR: UL.PDF\\MLIBDATA.CTL, record 1: the power has no finite result";
+    EXPECT_EQ(ScreenText({.row = 0, .column = 0, .rows = 2, .columns = 80}),
+              line + std::string(80 - line.size(), ' ') + "\n" + std::string(80, ' ') + "\n");
+    pc.Press("Enter");
+    EXPECT_EQ(pc.ExitCode(), 13);
+  }
 }
 
 }  // namespace

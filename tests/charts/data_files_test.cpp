@@ -16,7 +16,7 @@ TEST(Settings, EachItemLandsInItsPlace) {
        {58, "$"},    {59, "NO"}, {60, "1"},     {61, "2"},     {62, "3"}});
   const Settings s = DecodeSettings(text).value();
   EXPECT_EQ(std::tie(s.print_device, s.copies, s.page_style_letter, s.print_mode, s.age_offset),
-            std::tuple("LPT2:", 99, 'F', 'C', 0));
+            std::tuple("LPT2:", 99, 'F', PrintMode::kColour, 0));
   EXPECT_THAT(s.prepared_by, ElementsAre("a", "", "c"));
   EXPECT_THAT(s.title_styles, ElementsAre(HeadingStyle{3, 2, 5, 'R'}, HeadingStyle{4, 1, 6, 'R'}));
   EXPECT_EQ(std::tie(s.prompt_pos, s.row_label_kind, s.row_label_caption, s.corner_caption),

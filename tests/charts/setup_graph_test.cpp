@@ -142,18 +142,20 @@ TEST_F(SetupGraphTest, TermCostIsLevelWithinEachPeriod) {
 }
 
 TEST_F(SetupGraphTest, ImpossibleOrdersNameTheirFile) {
-  pc.PutFile("SHORT.TRM", sample::TermRateFile(std::vector(98, 1.0)));
+  pc.PutFile("SHORT.TRM", sample::TermRateFile(std::vector(50, 1.0)));
   const std::tuple<std::vector<int>, std::string, std::string> cases[] = {
       {std::vector(8, 2), "", "ORDER asks for more than 7"},
       {std::vector(7, 5), "", "ORDER asks for too many"},
       {{112}, "", "ORDER asks for the unknown column code 112"},
       {{0}, "", "ORDER asks for the unknown column code 0"},
       {{79}, "NONE", "NONE.TRM was not found"},
-      {{75}, "SHORT", "SHORT.TRM lacks a rate"}};
+      {{75}, "SHORT", "SHORT.TRM lacks a rate for age 51"}};
   for (const auto& [codes, rates, problem] : cases) {
     Set(codes, {{78, rates}});
     EXPECT_THAT(files.problem().value_or(""), HasSubstr(problem));
   }
+  Set({75}, {{77, "10"}, {78, "SHORT"}});
+  EXPECT_THAT(files.problem().value_or(""), HasSubstr("lacks a rate for age 55"));
 }
 
 TEST_F(SetupGraphTest, RowList) {
@@ -222,21 +224,22 @@ TEST_F(SetupGraphTest, NotesAndLabelsComeFromFilesThatMayBeMissing) {
 
 TEST_F(SetupGraphTest, TilesAndPageStyle) {
   using enum PageStyle;
+  using enum PrintMode;
   // The print mode, the printer, the screen and the page letter, and what comes of them.
-  const std::tuple<char, int, int, const char*, bool, PageStyle> cases[] = {
-      {'E', 7, 6, "H", false, kHalf}, {'E', 2, 6, "F", true, kFull},
-      {'E', 2, 3, "H", false, kHalf}, {'S', 3, 4, "H", true, kHalf},
-      {'S', 3, 1, "F", false, kFull}, {'E', 5, 1, "2", true, kTwoToAPage},
-      {'C', 9, 7, "H", true, kHalf},  {'C', 6, 7, "H", false, kHalf},
-      {'E', 6, 3, "", true, kFull},   {'E', 6, 1, "F", false, kHalf},
-      {'E', 3, 9, "H", false, kHalf}};
+  const std::tuple<PrintMode, int, int, const char*, bool, PageStyle> cases[] = {
+      {kEnhanced, 7, 6, "H", false, kHalf}, {kEnhanced, 2, 6, "F", true, kFull},
+      {kEnhanced, 2, 3, "H", false, kHalf}, {kPlain, 3, 4, "H", true, kHalf},
+      {kPlain, 3, 1, "F", false, kFull},    {kEnhanced, 5, 1, "2", true, kTwoToAPage},
+      {kColour, 9, 7, "H", true, kHalf},    {kColour, 6, 7, "H", false, kHalf},
+      {kEnhanced, 6, 3, "", true, kFull},   {kEnhanced, 6, 1, "F", false, kHalf},
+      {kEnhanced, 3, 9, "H", false, kHalf}};
   settings.page_style_letter = 'F';
   for (const auto& [mode, printer, screen, letter, tiles, style] : cases) {
     std::tie(settings.print_mode, settings.devices.printer_code, screen_code) =
         std::tie(mode, printer, screen);
     const GraphSetup setup = Set({2}, {{7, letter}});
     EXPECT_EQ(std::tie(setup.tile_mode_saved, setup.page_style), std::tie(tiles, style))
-        << mode << printer << ' ' << screen;
+        << static_cast<char>(mode) << printer << ' ' << screen;
   }
 }
 

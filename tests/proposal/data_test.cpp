@@ -81,15 +81,28 @@ TEST(TableView, LastYearFollowsTheOptionWithinTheValues) {
   }
 }
 
+// The format goes by the number as it is printed: rounded, and with its minus sign.
 TEST(TableView, LargeValuesAreShownInThousands) {
-  for (const auto& [separators, dollars, value, cell] : {std::tuple("Y", "Y", 999999, "  $999,999"),
-                                                         {"Y", "Y", 1000000, "   $1,000K"},
-                                                         {"Y", "N", 9999999, " 9,999,999"},
-                                                         {"Y", "N", 10000000, "   10,000K"},
-                                                         {"N", "Y", 1000000, "  $1000000"},
-                                                         {"N", "N", 12345678, "    12346K"},
-                                                         {"Y", "N", -12345678, "%-12,345,678"}}) {
-    const ValueTable table{.columns = {{.values = {0, static_cast<double>(value)}}}};
+  for (const auto& [separators, dollars, value, cell] :
+       {std::tuple("Y", "Y", 999999.0, "  $999,999"),
+        {"Y", "Y", 999999.49, "  $999,999"},
+        {"Y", "Y", 999999.5, "   $1,000K"},
+        {"Y", "Y", 1000000.0, "   $1,000K"},
+        {"Y", "Y", -999999.0, " -$999,999"},
+        {"Y", "Y", -999999.5, "  -$1,000K"},
+        {"Y", "Y", -1000000.0, "  -$1,000K"},
+        {"Y", "N", 9999999.0, " 9,999,999"},
+        {"Y", "N", 9999999.5, "   10,000K"},
+        {"Y", "N", 10000000.0, "   10,000K"},
+        {"Y", "N", -9999999.0, "-9,999,999"},
+        {"Y", "N", -12345678.0, "  -12,346K"},
+        {"N", "Y", 1000000.0, "  $1000000"},
+        {"N", "Y", -9999999.5, "  -$10000K"},
+        {"N", "N", 12345678.0, "    12346K"},
+        {"N", "N", -10000000.0, "   -10000K"},
+        // Too wide even in thousands.
+        {"Y", "Y", 999999500.0, "%$1,000,000K"}}) {
+    const ValueTable table{.columns = {{.values = {0, value}}}};
     EXPECT_EQ(ValueRow(ViewOf(table, {}, OptionsOf({separators, dollars})), {0, 1, 10, 0, 0}, 1),
               "   1   1"s + cell);
   }

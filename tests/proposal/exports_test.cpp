@@ -15,20 +15,22 @@ std::string Nuls(int count) { return Repeat('\0', count); }
 TEST_F(ProposalExports, AWholeDifFile) {
   block.column_map[1][2] = 0;
   block.column_values[1] = {0, -0.5};
+  // A double quote cannot stand inside a text; an apostrophe in its place would be taken for a
+  // prefix that marks a text and be dropped when it comes first.
+  std::ranges::copy(std::string_view(R"( "Cash")"), block.column_headings[3][1].begin());
   block.column_headings[4][1][3] = '"';
   Start("fa\r");
   std::string expected =
       "TABLE|0,1|''|VECTORS|0,3|''|TUPLES|0,6|''|DATA|0,0|''|"
       "-1,0|BOT|1,0|' '|1,0|' '|1,0|' '|"
       "-1,0|BOT|1,0|' '|1,0|' '|1,0|' '|"
-      "-1,0|BOT|1,0|' '|1,0|' '|1,0|'Cash'|"
+      "-1,0|BOT|1,0|' '|1,0|' '|1,0|'`Cash`'|"
       "-1,0|BOT|1,0|'Year'|1,0|'Age'|1,0|'No`1'|"
       "-1,0|BOT|0,1|V|0,70|V|0,-.5|V|"
       "-1,0|BOT|0,2|V|0,71|V|0,0|V|"
       "-1,0|EOD|";
   std::ranges::replace(expected, '|', '\n');
   std::ranges::replace(expected, '\'', '"');
-  std::ranges::replace(expected, '`', '\'');
   EXPECT_EQ(pc.Get("CURRENT.DIF"), DosText(expected));
 }
 

@@ -111,11 +111,17 @@ TEST_F(ProposalPages, EveryPrinterInEveryMode) {
 TEST_F(ProposalPages, TheScreenCentresItsGroupsInRecordsOfEightyBytes) {
   block.int_vars[1] = 58;
   SetColumns(17, 30);
+  block.column_values[1][2] = 999999.5;  // A million once it is rounded.
+  block.column_values[7][1] = 1e12;      // Too wide even in thousands.
   SetOptions(R"("Y","Y","Y","ALL","Y","Y")");
   Start(kShowProposal);
   const std::string file = pc.Get("FINAL.OUT");
   EXPECT_THAT(GroupStarts(file), ElementsAre(1, 8, 15));
   for (const std::string& line : Split(file, "\r\n")) EXPECT_EQ(line.size(), 78) << line;
+  EXPECT_THAT(file, HasSubstr(TextLine("1992  59    $1,001    $2,001    $3,001    $4,001    $5,001"
+                                       "    $6,001%$1,000,00") +
+                              TextLine("1993  60   $1,000K    $2,002    $3,002    $4,002    $5,002"
+                                       "    $6,002    $7,002")));
   EXPECT_THAT(
       file,
       EndsWith(TextLine("          Year Age            No.15            No.16            No.17") +
@@ -128,19 +134,27 @@ TEST_F(ProposalPages, TheScreenCentresItsGroupsInRecordsOfEightyBytes) {
                TextLine("Done") + TextLine("BOTTOM") + TextLine(Repeat('\xCD', 78))));
 }
 
+// The first page of the body holds 50 of its lines, the others 49, and no page holds none.
 TEST_F(ProposalPages, ATextOnlyReportHasItsOwnMenuAndBreaksItsBody) {
   sample::ReportSource& report = product.reports[0];
   report.kind = sample::ReportKind::kTextOnly;
-  report.introduction = Times(100, "Body\n");
-  Install();
-  Start();
-  EXPECT_THAT(ScreenText(), HasSubstr("A - Display the report"));
-  pc.Type("ba");
-  std::vector<std::size_t> body_lines;
-  for (const std::string& page : Split(pc.Printed(), "\f")) {
-    body_lines.push_back(Split(page, "Body").size());
+  for (const auto& [lines, per_page] : {std::pair(100, std::vector<std::size_t>{0, 50, 49, 1, 0}),
+                                        {99, {0, 50, 49, 0}},
+                                        {50, {0, 50, 0}}}) {
+    SCOPED_TRACE(Format("%d lines", lines));
+    report.introduction = Times(lines, "Body\n");
+    Install();
+    Start();
+    EXPECT_THAT(ScreenText(), HasSubstr("A - Display the report"));
+    pc.Type("ba");
+    std::vector<std::size_t> body_lines;
+    for (const std::string& page : Split(pc.Printed(), "\f")) {
+      body_lines.push_back(Split(page, "Body").size());
+    }
+    EXPECT_EQ(body_lines, per_page);
+    const int total = static_cast<int>(per_page.size());
+    EXPECT_THAT(pc.Printed(), EndsWith(Footer(total, total) + "\033@"));
   }
-  EXPECT_THAT(body_lines, ElementsAre(0, 50, 49, 1, 0));
 }
 
 TEST_F(ProposalPages, APageFullOfTextStillTakesOneRow) {

@@ -95,6 +95,14 @@ TEST_F(ProposalText, OnlyTheTemplateAndSelectedParagraphsMustExist) {
   EXPECT_THAT(Assembled(), HasSubstr("|Marked *, twice */Replaced/Age: 70/|"));
 }
 
+TEST_F(ProposalText, ARuleForAParagraphBelowOneIsAFaultOfTheRules) {
+  PutHandWrittenFiles();
+  for (const char* paragraph : {"0", "-1"}) {
+    pc.Put("T.PDF\\ZOVESEL.CTL", DosText("1\n1,"s + paragraph + ",2,1,0\nany,1,1\n2,0\n"));
+    EXPECT_EQ(Assembled(), "DAMAGED FILE T.PDF\\ZOVESEL.CTL") << paragraph;
+  }
+}
+
 TEST_F(ProposalText, TheSampleWriterKeepsEachReportsRulesToItself) {
   product.reports.push_back({.selection = "8", .page_top = "A\nB", .cover = "Whole\n@senior"});
   Install();

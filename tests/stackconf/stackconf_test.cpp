@@ -84,6 +84,17 @@ TEST(StackConf, AFailureIsReportedAndLeavesTheConfiguration) {
   }
 }
 
+TEST(StackConf, ARestoreThatLeavesTheOldCopyStillRestarts) {
+  Pc pc;
+  pc.Put(kConfig, "new");
+  pc.Put(kFirst, "first");
+  std::filesystem::create_directory(pc.Path(kPrevious));
+  EXPECT_TRUE(Restarts(pc, "/R"));
+  EXPECT_EQ(pc.Get(kConfig), "first");
+  EXPECT_FALSE(pc.Has(kFirst));
+  EXPECT_THAT(pc.Output(), HasSubstr("\nc:\\config.$$2 is still there"));
+}
+
 TEST(StackConf, AFailedRestoreKeepsBothVersions) {
   Pc pc;
   pc.Put(kConfig, "new");

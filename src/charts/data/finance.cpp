@@ -102,17 +102,19 @@ Loan AmortizeLoan(float amount, float rate, int years) {
   return loan;
 }
 
-std::optional<ValueColumn> ReadTermRates(std::string_view bytes, TermPolicy policy, int issue_age) {
+TermCosts ReadTermRates(std::string_view bytes, TermPolicy policy, int issue_age) {
   // The first record is that of age 1.
-  if (issue_age < 1) return {};
+  if (issue_age < 1) return {.missing_age = issue_age};
   ByteReader in(bytes);
+  std::optional<int> missing_age;
   const ValueColumn costs = ColumnOf(kLastYear - issue_age, [&](int year) {
     const int renewal_age = issue_age + (year - 1) / policy.period * policy.period;
     const float rate = in.At(sizeof(float) * (renewal_age - 1)).F32();
+    if (!in.ok() && !missing_age) missing_age = renewal_age;
     return rate * policy.face_amount * 0.001f + policy.fee;
   });
-  if (!in.ok()) return {};
-  return costs;
+  if (missing_age) return {.missing_age = missing_age};
+  return {.by_year = costs};
 }
 
 }  // namespace zarpo::charts

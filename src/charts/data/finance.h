@@ -55,7 +55,12 @@ struct TermPolicy {
   int period = 1;  // The years for which a rate holds; at least 1.
 };
 
-// The yearly cost up to age 99, from the bytes of a rate file. Nothing when a rate is missing.
-std::optional<ValueColumn> ReadTermRates(std::string_view bytes, TermPolicy policy, int issue_age);
+struct TermCosts {
+  ValueColumn by_year{};
+  std::optional<int> missing_age;  // The first age whose rate the file lacks; then no costs.
+};
+
+// The yearly cost up to age 99, from the bytes of a rate file.
+TermCosts ReadTermRates(std::string_view bytes, TermPolicy policy, int issue_age);
 
 }  // namespace zarpo::charts

@@ -1,7 +1,6 @@
 #include "charts/data/settings.h"
 
 #include "charts/data/item_text.h"
-#include "charts/data/printer_code.h"
 #include "charts/data/screen_code.h"
 #include "common/graph_hand_off.h"
 #include "common/items.h"
@@ -27,7 +26,7 @@ void ReadPrinting(ItemReader& in, Settings& settings) {
     settings.copies = copies;
   }
   settings.page_style_letter = FirstLetter(in.Text());
-  settings.print_mode = FirstLetter(in.Text());
+  settings.print_mode = PrintModeOfLetter(FirstLetter(in.Text()));
 }
 
 void ReadReportLayout(ItemReader& in, Settings& settings) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "charts/data/printer_code.h"
 #include "platform/screen.h"
 
 namespace zarpo::charts {
@@ -31,6 +32,18 @@ struct TextColours {
   Attribute wait = MakeAttribute(30, 0);
 };
 
+// How a graph goes on paper, by the letter that asks for it. Any other letter asks for kPlain.
+enum class PrintMode : char {
+  kPlain = 0,       // As drawn.
+  kColour = 'C',    // The ink-jet's planes, or a layer of the ribbon for each series.
+  kEnhanced = 'E',  // At double height, in two halves, where the printer gains from it.
+};
+
+constexpr PrintMode PrintModeOfLetter(char letter) {
+  if (letter != 'C' && letter != 'E') return PrintMode::kPlain;
+  return static_cast<PrintMode>(letter);
+}
+
 // COLSTAT.GRA.
 struct Devices {
   int screen_code = 1;  // As installed. The one in force is the view's.
@@ -44,8 +57,8 @@ struct Settings {
   std::string print_device = "LPT1:";
   int copies = 1;
   char page_style_letter = 0;  // For definitions that give none.
-  char print_mode = 0;         // 'C' colour, 'E' enhanced.
-  int age_offset = 1;          // 1 labels a year with the age at its start, 0 with that at its end.
+  PrintMode print_mode = PrintMode::kPlain;
+  int age_offset = 1;  // 1 labels a year with the age at its start, 0 with that at its end.
 
   std::array<std::string, 3> prepared_by;
   bool prints_prepared_by = false;
@@ -64,6 +77,10 @@ struct Settings {
   TextColours text_colours;
   Devices devices;
 };
+
+inline const PrinterModel& PrinterOf(const Settings& settings) {
+  return PrinterModelOf(settings.devices.printer_code);
+}
 
 // Each gives nothing for a file that is cut short.
 std::optional<Settings> DecodeSettings(std::string_view text);

@@ -4,7 +4,6 @@
 
 #include "charts/data/derived_columns.h"
 #include "charts/data/item_text.h"
-#include "charts/data/printer_code.h"
 #include "charts/data/row_list.h"
 #include "common/bytes.h"
 #include "common/items.h"
@@ -64,7 +63,7 @@ void SetPageStyle(const Settings& settings, int screen_code, GraphSetup& setup) 
       has_own ? setup.definition.Letter(item::kPageStyle) : settings.page_style_letter;
   setup.tile_mode_saved = DecideTiles(settings, screen_code, letter == 'F');
 
-  const bool can_fill_page = Is24Pin(settings.devices.printer_code) ||
+  const bool can_fill_page = PrinterOf(settings).family == PrinterFamily::kTwentyFourPin ||
                              (!IsTall(screen_code) && screen_code != kScreenCharacters);
   if (letter == 'F' && can_fill_page) setup.page_style = PageStyle::kFull;
   if (letter == '2') setup.page_style = PageStyle::kTwoToAPage;
@@ -124,21 +123,15 @@ void SetShapes(GraphSetup& setup) {
   }
 }
 
-// The ribbon colours that the palette's entries are printed in, as digits.
-std::string_view ColourOrder(int printer_code) {
-  if (printer_code == kPrinterSixBitColour) return "4215367";
-  return printer_code == kPrinter9PinLetters ? "1234657" : "2146537";
-}
-
 // A series with all but its legend and its values.
-Series StyledSeries(const GraphSetup& setup, int index, int printer_code) {
+Series StyledSeries(const GraphSetup& setup, int index, const PrinterModel& printer) {
   const int chosen = setup.auto_colours ? 0 : setup.definition.Integer(item::kColours + index);
   const int entry = chosen >= 1 && chosen <= kMaxSeries ? chosen - 1 : index;
-  const int color_map[kMaxSeries] = {1, 4, 14, 2, 12, 5, printer_code == kPrinterInkJet ? 11 : 6};
+  const int color_map[kMaxSeries] = {1, 4, 14, 2, 12, 5, printer.seventh_colour};
   return {.mixed_kind = setup.definition.Letter(item::kMixedKinds + index),
           .colour = color_map[entry],
           .palette_index = entry + 1,
-          .pattern = ColourOrder(printer_code)[entry] - '0',
+          .pattern = printer.colour_order[entry] - '0',
           .slice_offset = SliceOffset(setup.definition, index)};
 }
 
@@ -188,18 +181,20 @@ std::optional<std::vector<ColumnCode>> LookUpCodes(const GraphOrder& order, Data
 
 void LoadTermCosts(const ChartData& data, DataFiles& files, GraphSetup& setup) {
   const std::string path = std::string(setup.definition.Text(item::kTermRates)) + ".TRM";
-  const std::optional<ValueColumn> costs =
+  const TermCosts costs =
       ReadTermRates(files.Read(path), TermPolicyOf(setup.definition, data), setup.issue_age);
-  if (!costs) return files.Refuse(path, Format("lacks a rate for issue age %d", setup.issue_age));
-  setup.values[kTermCostColumn] = *costs;
+  if (costs.missing_age) {
+    return files.Refuse(path, Format("lacks a rate for age %d", *costs.missing_age));
+  }
+  setup.values[kTermCostColumn] = costs.by_year;
 }
 
-void SetSeries(const GraphOrder& order, const ChartData& data, int printer_code, DataFiles& files,
-               GraphSetup& setup) {
+void SetSeries(const GraphOrder& order, const ChartData& data, const PrinterModel& printer,
+               DataFiles& files, GraphSetup& setup) {
   const std::optional<std::vector<ColumnCode>> codes = LookUpCodes(order, files);
   if (!codes) return;
   for (int index = 0; index < std::ssize(*codes); ++index) {
-    setup.series.push_back(StyledSeries(setup, index, printer_code));
+    setup.series.push_back(StyledSeries(setup, index, printer));
   }
   ReadSeriesDescriptions(order.codes, files, setup);
   OverrideLegends(*codes, setup);
@@ -212,15 +207,16 @@ void SetSeries(const GraphOrder& order, const ChartData& data, int printer_code,
 }  // namespace
 
 bool DecideTiles(const Settings& settings, int screen_code, bool full_page) {
-  const int printer = settings.devices.printer_code;
+  using enum PrinterFamily;
+  const PrinterModel& printer = PrinterOf(settings);
   const bool low_res = IsLowRes(screen_code);
-  const bool enhanced =
-      screen_code != kScreenCharacters &&
-      (settings.print_mode == 'E' || (settings.print_mode == 'C' && printer == kPrinterInkJet));
-  if (Is24Pin(printer)) return low_res || enhanced;
+  const bool enhanced = screen_code != kScreenCharacters &&
+                        (settings.print_mode == PrintMode::kEnhanced ||
+                         (settings.print_mode == PrintMode::kColour && printer.family == kInkJet));
+  if (printer.family == kTwentyFourPin) return low_res || enhanced;
   if (!enhanced) return false;
   if (IsPcl(printer)) return low_res || (full_page && !IsTall(screen_code));
-  return low_res && printer != kPrinterText && !IsSixBit(printer);
+  return low_res && printer.family != kText && printer.family != kSixBit;
 }
 
 GraphSetup SetupGraph(const Settings& settings, const ChartData& data, const GraphOrder& order,
@@ -243,7 +239,7 @@ GraphSetup SetupGraph(const Settings& settings, const ChartData& data, const Gra
   setup.rows = RowList(range, YearsToMaturity(illustration));
   if (setup.row_label_kind == 'F') ReadRowLabels(files, setup);
 
-  SetSeries(order, data, settings.devices.printer_code, files, setup);
+  SetSeries(order, data, PrinterOf(settings), files, setup);
   return setup;
 }
 

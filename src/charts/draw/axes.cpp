@@ -52,9 +52,10 @@ std::string RowLabel(const GraphSetup& setup, int row) {
   return std::string(Right(Format("%2d", number), 2));
 }
 
-void DrawScaleLabels(Drawing& drawing, int left, int top, int step, float min, float range) {
+void DrawScaleLabels(Drawing& drawing, int left, int top, int step, ShareRule rule) {
+  const Scale& scale = drawing.scale;
   for (int i = 0; i <= kScaleSteps; ++i) {
-    const float value = (kScaleSteps - i) * range / kScaleSteps + min;
+    const float value = (kScaleSteps - i) * scale.height(rule) / kScaleSteps + scale.foot(rule);
     const int y = top + i * step + 4;
     if (drawing.view.scale_left) DrawScaleLabel(drawing, {left, y}, value);
     if (drawing.view.scale_right) DrawScaleLabel(drawing, {drawing.sheet.width, y}, value);

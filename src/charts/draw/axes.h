@@ -29,9 +29,9 @@ int LabelStep(int row_count, int most_labels);
 // The text from the label file, or the last two digits of the age or year. Rows count from 1.
 std::string RowLabel(const GraphSetup& setup, int row);
 
-// Labels the scale from its top down, on the sides that the view asks for. `left` is the plot's
-// edge, and the first label is for the row `top`.
-void DrawScaleLabels(Drawing& drawing, int left, int top, int step, float min, float range);
+// Labels the scale from its top down to where the drawing's rule has it begin, on the sides that
+// the view asks for. `left` is the plot's edge, and the first label is for the row `top`.
+void DrawScaleLabels(Drawing& drawing, int left, int top, int step, ShareRule rule);
 
 // Captions stand on the lowest free line. Where cells are too coarse or lie off the page they are
 // pixel text, which needs the world row in place of the row of cells.

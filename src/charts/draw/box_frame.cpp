@@ -130,7 +130,7 @@ void DrawBox3D(Drawing& drawing, const Box& box) {
   DrawLaneLines(drawing, box);
   DrawRows(drawing, box);
   const int step = RoundToInt(static_cast<float>(box.wall_height()) / kScaleSteps);
-  DrawScaleLabels(drawing, box.left.x, box.side_top, step, 0, drawing.scale.max);
+  DrawScaleLabels(drawing, box.left.x, box.side_top, step, kBoxShare);
   if (drawing.pass.half != PrintHalf::kUpper) DrawCaptions(drawing);
 }
 

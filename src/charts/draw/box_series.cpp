@@ -8,8 +8,7 @@
 namespace zarpo::charts {
 namespace {
 
-constexpr float kHighestShare = 2;  // Of the walls' height.
-constexpr float kBarGap = 0.35f;    // Of a row's slot.
+constexpr float kBarGap = 0.35f;  // Of a row's slot.
 constexpr int kRibbonThickness = 10;
 
 // An upright edge.
@@ -65,9 +64,8 @@ Solid MakeSolid(Post left, Post right, const Lane& lane) {
   return {left, right, behind(left), behind(right)};
 }
 
-// Of the walls' height.
 float Share(const Drawing& drawing, const DrawnSeries& drawn, int row) {
-  return std::clamp(drawing.Value(drawn, row) / drawing.scale.max, 0.0f, kHighestShare);
+  return drawing.scale.Share(drawing.Value(drawn, row), kBoxShare);
 }
 
 // Whether a face that reaches back from an edge of the front is seen from above. One that falls
@@ -164,7 +162,7 @@ void DrawRibbon(Drawing& drawing, const Box& box, const DrawnSeries& drawn) {
 }  // namespace
 
 void DrawBoxSeries(Drawing& drawing, const Box& box) {
-  if (!drawing.scale.finite || drawing.scale.max <= 0) return;
+  if (!drawing.scale.Plots(kBoxShare)) return;
   for (const DrawnSeries& drawn : drawing.line_up) {
     if (drawn.kind == GraphType::kLine || drawn.kind == GraphType::kArea) {
       DrawRibbon(drawing, box, drawn);

@@ -20,6 +20,7 @@ constexpr std::string_view kShades = "\xDB\xB1\xB2\xB0\xBA\xD7\xF0", kPrintable 
 // In this file rows and columns count from 1, because halves round to the even one of those.
 constexpr int kTopRow = 4, kFootRow = 23, kBaseRow = 24, kLabelRow = 25;
 constexpr int kGridLines = 4, kGridStep = 5;
+constexpr int kBarRows = kFootRow - kTopRow;
 
 void Put(int row, int column, std::string_view text, Attribute attribute = kPlainAttribute) {
   WriteText({row - 1, column - 1}, text, attribute);
@@ -42,7 +43,9 @@ Slots LayOutSlots(const GraphSetup& setup, int left, int width) {
 void DrawGrid(const GraphSetup& setup, const View& view, const Scale& scale, int left, int width) {
   for (int line = 0; line < kGridLines; ++line) {
     const int row = kTopRow + line * kGridStep;
-    const float value = (kGridLines - line) * scale.max / kGridLines / scale.divisor;
+    const float value = ((kGridLines - line) * scale.height(kCharacterShare) / kGridLines +
+                         scale.foot(kCharacterShare)) /
+                        scale.divisor;
     const std::string label = FormatPicture(scale.percent ? "####.#%" : "$$#####", value);
     if (view.scale_left) Put(row, 2, label);
     if (view.scale_right) Put(row, 72, label);
@@ -52,13 +55,21 @@ void DrawGrid(const GraphSetup& setup, const View& view, const Scale& scale, int
   Put(kBaseRow, left, Repeat('-', width));
 }
 
+// How many rows a value's bar rises over the foot row. The rows are multiplied in before the
+// scale's height is divided out, which decides how a half rounds.
+float RowsOf(const Scale& scale, float value) {
+  constexpr ShareRule kRule = kCharacterShare;
+  const float rows = kBarRows * (value - scale.foot(kRule)) / scale.height(kRule);
+  return std::clamp(rows, kBarRows * kRule.lowest, kBarRows * kRule.highest);
+}
+
 void DrawBars(const GraphSetup& setup, const Scale& scale, const Slots& slots,
               const DrawnSeries& drawn, Cell fill) {
   int column = slots.left + (drawn.rank - 1) * slots.bar_width;
   for (const Row& row : setup.rows) {
-    const float value = ValueOf(setup, *drawn.series, row);
-    if (value > 0) {
-      const int top = std::max(RoundToInt(kFootRow - (kFootRow - kTopRow) * value / scale.max), 1);
+    const float rows = RowsOf(scale, ValueOf(setup, *drawn.series, row));
+    if (rows > 0) {
+      const int top = std::max(RoundToInt(kFootRow - rows), 1);
       FillRect({top - 1, column - 1, kFootRow - top + 1, slots.bar_width}, fill);
     }
     column += slots.width;
@@ -97,7 +108,7 @@ void DrawCharacterChart(const Settings& settings, const GraphSetup& setup, const
   };
   const std::vector<DrawnSeries> line_up = LineUp(settings, setup, view, pass);
   const Slots slots = LayOutSlots(setup, left, width);
-  if (scale.finite && scale.max > 0) {
+  if (scale.Plots(kCharacterShare)) {
     for (const DrawnSeries& drawn : line_up) DrawBars(setup, scale, slots, drawn, fill_of(drawn));
   }
   DrawAges(settings, setup, slots);

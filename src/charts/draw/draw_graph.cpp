@@ -102,7 +102,9 @@ bool DrawsInColour(const Settings& settings, const View& view, const DrawPass& p
   const bool capable = GraphModeOf(view.screen_code).colour_capable;
   if (!pass.on_paper) return capable && !settings.text_colours.black_and_white;
   const int printer = settings.devices.printer_code;
-  if (settings.print_mode == 'C') return printer == kPrinterInkJet || HasColourRibbon(printer);
+  if (settings.print_mode == PrintMode::kColour) {
+    return printer == kPrinterInkJet || HasColourRibbon(printer);
+  }
   // Without layers a ribbon prints only what is white, and series in colour would be lost.
   return printer == kPrinterInkJet && capable;
 }

@@ -78,7 +78,7 @@ void DrawFlatFrame(Drawing& drawing, const FlatPlot& plot) {
 
   const int step = RoundToInt(static_cast<float>(plot.bottom - plot.top) / kScaleSteps);
   DrawGrid(drawing, plot, step);
-  DrawScaleLabels(drawing, plot.left, plot.top, step, drawing.scale.min, drawing.scale.range());
+  DrawScaleLabels(drawing, plot.left, plot.top, step, kFlatShare);
 }
 
 void DrawRowLabels(Drawing& drawing, const FlatPlot& plot) {

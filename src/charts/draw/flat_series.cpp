@@ -8,9 +8,6 @@
 namespace zarpo::charts {
 namespace {
 
-// Of the plot's height.
-constexpr float kHighestShare = 1.5f;
-
 bool IsBar(const DrawnSeries& drawn) {
   return drawn.kind == GraphType::kBar || drawn.kind == GraphType::kOverlapping;
 }
@@ -19,10 +16,23 @@ int ZeroY(const Scale& scale, const FlatPlot& plot) {
   return RoundToInt(plot.bottom + (plot.bottom - plot.top) * scale.min / scale.range());
 }
 
-// How many pixels a value stands above the zero line.
+// How many pixels a value stands above the foot of the plot, where the scale begins.
 float Rise(const Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn, int row) {
-  const float share = drawing.Value(drawn, row) / drawing.scale.range();
-  return (plot.bottom - plot.top) * std::min(share, kHighestShare);
+  return (plot.bottom - plot.top) * drawing.scale.Share(drawing.Value(drawn, row), kFlatShare);
+}
+
+// Where a column stands: on the zero line, or on the foot of a scale that begins above 0.
+float FootValue(const Scale& scale) { return std::max(scale.min, 0.0f); }
+
+// What runs off the scale shows it by standing a little outside the frame, clear of the labels.
+int HoldUnderTop(const FlatPlot& plot, int y) { return y < plot.top - 4 ? plot.top - 6 : y; }
+
+int Lowest(const Scale& scale, const FlatPlot& plot) {
+  return scale.min > 0 ? plot.bottom : plot.bottom + 4;
+}
+
+int HoldToPlot(const Scale& scale, const FlatPlot& plot, int y) {
+  return std::min(HoldUnderTop(plot, y), Lowest(scale, plot));
 }
 
 // Where the columns of a series stand. The first begins half a slot to the right of `start`.
@@ -44,7 +54,7 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
                  ColumnPlace place) {
   Canvas& canvas = drawing.canvas;
   const int zero_y = ZeroY(drawing.scale, plot);
-  const int lowest = drawing.scale.min > 0 ? plot.bottom : plot.bottom + 4;
+  const int lowest = Lowest(drawing.scale, plot);
   const Brush brush = drawing.BrushOf(drawn);
   const int outline =
       drawing.inks.in_colour ? drawing.inks.outline : ContrastOf(drawn.palette_index);
@@ -52,13 +62,11 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
   const bool outlined = place.width > 1 || outline != kBlack;
 
   for (int row = 1; row <= drawing.row_count(); ++row) {
-    const float rise = Rise(drawing, plot, drawn, row);
-    const int end = zero_y - RoundToInt(rise);
-    int top = std::min(zero_y, end);
-    // A column that runs off the scale shows it by standing a little outside the frame.
-    if (top < plot.top - 4) top = plot.top - 6;
+    if (drawing.Value(drawn, row) == FootValue(drawing.scale)) continue;
+    const int end = plot.bottom - RoundToInt(Rise(drawing, plot, drawn, row));
+    const int top = HoldUnderTop(plot, std::min(zero_y, end));
     const int base = std::min(std::max(zero_y, end), lowest);
-    if (rise == 0 || top > base) continue;
+    if (top > base) continue;
 
     const int left = RoundToInt(place.start + (row - 0.5f) * plot.slot_width);
     const int right = left + place.width;
@@ -71,9 +79,10 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
 }
 
 void DrawCurve(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) {
-  const int zero_y = ZeroY(drawing.scale, plot);
+  // A line stands a pixel above where the top of a column would, and is held as that is.
   const auto point = [&](int row, int shift) {
-    return Point{RowX(plot, row), RoundToInt(zero_y - 1 - Rise(drawing, plot, drawn, row)) + shift};
+    const int y = RoundToInt(plot.bottom - 1 - Rise(drawing, plot, drawn, row));
+    return Point{RowX(plot, row), HoldToPlot(drawing.scale, plot, y + 1) - 1 + shift};
   };
   const int colour = drawing.inks.in_colour ? drawn.colour : kWhite;
   for (int row = 2; row <= drawing.row_count(); ++row) {
@@ -92,7 +101,8 @@ void DrawArea(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) 
   Canvas& canvas = drawing.canvas;
   const int zero_y = ZeroY(drawing.scale, plot), base = std::min(zero_y, plot.bottom);
   const auto point = [&](int row) {
-    return Point{RowX(plot, row), RoundToInt(zero_y - Rise(drawing, plot, drawn, row))};
+    const int y = RoundToInt(plot.bottom - Rise(drawing, plot, drawn, row));
+    return Point{RowX(plot, row), HoldToPlot(drawing.scale, plot, y)};
   };
   const Brush brush = drawing.BrushOf(drawn);
   const int edge = drawing.inks.in_colour ? drawn.colour : ContrastOf(drawn.palette_index);
@@ -109,7 +119,7 @@ void DrawArea(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) 
 }  // namespace
 
 void DrawFlatSeries(Drawing& drawing, const FlatPlot& plot) {
-  if (!drawing.scale.finite || drawing.scale.range() <= 0) return;
+  if (!drawing.scale.Plots(kFlatShare)) return;
   if (drawing.scale.min < 0 && drawing.inks.with_frame) {
     const int y = ZeroY(drawing.scale, plot);
     drawing.canvas.DrawLine({plot.left, y}, {plot.right, y}, kWhite);

@@ -61,7 +61,7 @@ BandPlan Plan24Pin(const RasterJob& job) {
       SharesPage(job) ? 192 : LastTop(job, height, height - (whole_bands_only ? band : 1));
   // The upper half has to end with a band, or a gap would run through the graph.
   if (job.half == PrintHalf::kUpper && height % band != 0) plan.first_top = height % band - band;
-  if (job.printer == kPrinter24PinColour) {
+  if (job.printer.colour_ribbon) {
     UseColourRibbon(plan, ColourSweeps(job, RibbonColour), FeedBy(0));
   }
   return plan;
@@ -89,13 +89,13 @@ BandPlan Plan9Pin(const RasterJob& job) {
                 .last_top = LastTop(job, height, height == kShortScreen ? 192 : height - 1),
                 .sweeps = {{ColourSought(job)}},
                 .header = NinePinHeader(WidthOf(job) * ColumnRepeat(job)),
-                .band_end = FeedBy(job.printer == kPrinter9PinLetters ? 14 : kBandFeed),
+                .band_end = FeedBy(job.printer.band_feed),
                 .end = std::string(kStandardSpacing)};
-  if (job.printer == kPrinter9PinColour) {
+  if (job.printer.colour_ribbon) {
     UseColourRibbon(plan, NinePinColourSweeps(job), kReturnWithoutFeed);
-  } else if (job.printer == kPrinter9PinLetters && HasFourColours(job)) {
+  } else if (job.printer.lettered_colours && HasFourColours(job)) {
     UseColourRibbon(plan, LetteredSweeps(), kReturnWithoutFeed);
-  } else if (job.printer == kPrinter9PinUnidirectional) {
+  } else if (job.printer.unidirectional) {
     const int margin = IsWide(WidthOf(job)) ? 120 : 160;
     plan.start = "\033u";
     plan.header = NinePinCommand(margin + WidthOf(job) * plan.column_repeat) + Repeat(0, margin);
@@ -116,7 +116,7 @@ BandPlan PlanSixBit(const RasterJob& job) {
                           Repeat(0, kRepeat * margin * kSixBitHead.bytes),
                 .band_end = "\r\n",
                 .end = "\033L08\r\n"};
-  if (job.printer == kPrinterSixBitColour) {
+  if (job.printer.colour_ribbon) {
     plan.sweeps = ColourSweeps(job, SixBitRibbonColour);
     plan.skips_empty_sweeps = true;
     plan.band_start = "\033L07";
@@ -132,7 +132,7 @@ BandPlan PlanSixBit(const RasterJob& job) {
 
 BandPlan Plan7Pin(const RasterJob& job) {
   const int height = GraphHeight(job);
-  const bool escaped = job.printer == kPrinter7PinEscaped;
+  const bool escaped = job.printer.escaped;
   return {.head = k7PinHead,
           .last_top = LastTop(job, height, height == kShortScreen ? 193 : height - 1),
           .sweeps = {{kAnyColour}},
@@ -145,12 +145,16 @@ BandPlan Plan7Pin(const RasterJob& job) {
 }  // namespace
 
 BandPlan PlanBands(const RasterJob& job) {
-  if (Is24Pin(job.printer)) return Plan24Pin(job);
-  if (IsSixBit(job.printer)) return PlanSixBit(job);
-  if (job.printer == kPrinter7Pin || job.printer == kPrinter7PinEscaped) {
-    return Plan7Pin(job);
+  switch (job.printer.family) {
+    case PrinterFamily::kTwentyFourPin:
+      return Plan24Pin(job);
+    case PrinterFamily::kSixBit:
+      return PlanSixBit(job);
+    case PrinterFamily::kSevenPin:
+      return Plan7Pin(job);
+    default:
+      return Plan9Pin(job);
   }
-  return Plan9Pin(job);
 }
 
 }  // namespace zarpo::charts

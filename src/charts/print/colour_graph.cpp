@@ -65,7 +65,7 @@ PrintStatus PrintSeriesLayers(PrintJob& job) {
         ScreenPicture(), rows, is_frame ? 0 : series[i].pattern, out.stop_requested);
     if (status != PrintStatus::kOk) return status;
   }
-  return PrintLayers(PrinterOf(job), block->layers(), screen.width, out);
+  return PrintLayers(job.printer, block->layers(), screen.width, out);
 }
 
 void ShowPrintStatus(PrintStatus status) {
@@ -78,7 +78,7 @@ void ShowPrintStatus(PrintStatus status) {
 }  // namespace
 
 void PrintColorLayers(PrintJob& job) {
-  if (PrinterOf(job) == kPrinterInkJet) {
+  if (job.printer.family == PrinterFamily::kInkJet) {
     PrintPlanes(job);
   } else if (const PrintStatus status = PrintSeriesLayers(job); status != PrintStatus::kOk) {
     // A printer that has failed gets its own message when the job is finished.

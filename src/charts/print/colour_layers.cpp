@@ -36,12 +36,12 @@ struct LayerDriver {
   std::string start, header, overprint, advance, end;
 };
 
-LayerDriver PrintLayers24(int width) {
+LayerDriver PrintLayers24(const PrinterModel& printer, int width) {
   return {.head = kSixBitHead,
           .column_repeat = 2,
           .column_for_13 = 13,
           .select_colour = SixBitRibbonColour,
-          .start = InitPrinter(kPrinterSixBitColour, false) + "\033L07",
+          .start = InitPrinter(printer, false) + "\033L07",
           .header = Blanks(IsWide(width) ? 0 : 4) + SixBitCommand(2 * width),
           .overprint = "\r",
           .advance = "\r\n"};
@@ -63,9 +63,18 @@ LayerDriver PrintLayers9Pin(int width) {
           .end = "\0332"};
 }
 
-LayerDriver DriverFor(int printer, int width) {
-  if (printer == kPrinterSixBitColour) return PrintLayers24(width);
-  return printer == kPrinter24PinColour ? PrintLayersEpson24(width) : PrintLayers9Pin(width);
+// The 24-pin printers with a colour ribbon have drivers of their own. The 9-pin one serves all
+// others.
+LayerDriver DriverFor(const PrinterModel& printer, int width) {
+  if (!printer.colour_ribbon) return PrintLayers9Pin(width);
+  switch (printer.family) {
+    case PrinterFamily::kSixBit:
+      return PrintLayers24(printer, width);
+    case PrinterFamily::kTwentyFourPin:
+      return PrintLayersEpson24(width);
+    default:
+      return PrintLayers9Pin(width);
+  }
 }
 
 // Takes the runs of one band off the front of the layer.
@@ -108,7 +117,7 @@ PrintStatus CaptureBlock::CaptureLayer(const Bitmap& picture, int rows, int patt
   return PrintStatus::kOk;
 }
 
-PrintStatus PrintLayers(int printer, std::vector<DumpLayer> layers, int width,
+PrintStatus PrintLayers(const PrinterModel& printer, std::vector<DumpLayer> layers, int width,
                         const RasterOutput& out) {
   const LayerDriver driver = DriverFor(printer, width);
   out.write(driver.start);

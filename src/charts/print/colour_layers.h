@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charts/data/printer_code.h"
 #include "charts/print/bitmap.h"
 #include "charts/print/raster_output.h"
 
@@ -47,7 +48,7 @@ class CaptureBlock {
 
 // Prints layers of this width with the driver for the printer. After a stop the driver's end
 // sequence is not sent.
-[[nodiscard]] PrintStatus PrintLayers(int printer, std::vector<DumpLayer> layers, int width,
-                                      const RasterOutput& out);
+[[nodiscard]] PrintStatus PrintLayers(const PrinterModel& printer, std::vector<DumpLayer> layers,
+                                      int width, const RasterOutput& out);
 
 }  // namespace zarpo::charts

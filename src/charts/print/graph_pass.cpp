@@ -6,7 +6,7 @@
 namespace zarpo::charts {
 
 RasterJob GraphRasterJob(const PrintJob& job, PrintHalf half) {
-  return {.printer = PrinterOf(job),
+  return {.printer = job.printer,
           .screen_code = job.view.screen_code,
           .page_style = job.source.setup.page_style,
           .pie = job.view.graph_type == GraphType::kPie,

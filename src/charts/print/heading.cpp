@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "charts/data/printer_code.h"
 #include "charts/data/screen_code.h"
 #include "charts/print/raster_job.h"
 #include "common/numbers.h"
@@ -50,14 +49,15 @@ bool DrawLargeHeading(Bitmap& picture, std::string_view text, std::string_view f
   return true;
 }
 
-int PlainHeadingIndent(int length, char alignment, int printer, int screen_code) {
+int PlainHeadingIndent(int length, char alignment, const PrinterModel& printer, int screen_code) {
+  using enum PrinterFamily;
   const bool wide = screen_code == kScreenHercules;
   // These printers start their graphics behind a tab.
   const bool tabbed =
-      printer > kPrinterInkJet || (printer < kPrinterLaser && printer != kPrinterText);
-  const int coarse_shift = wide && IsCoarse(printer);
-  const int colour_shift = wide && printer == kPrinter24PinColour;
-  const int six_bit_shift = IsSixBit(printer);
+      printer.family == kNinePin || printer.family == kTwentyFourPin || printer.family == kSevenPin;
+  const int coarse_shift = wide && printer.coarse;
+  const int colour_shift = wide && printer.family == kTwentyFourPin && printer.colour_ribbon;
+  const int six_bit_shift = printer.family == kSixBit;
 
   int indent = 0;
   if (alignment == 'R') {
@@ -66,7 +66,7 @@ int PlainHeadingIndent(int length, char alignment, int printer, int screen_code)
   } else if (alignment == 'L') {
     indent = (tabbed ? 12 : 3) - (wide ? 4 : 0) + 2 * (coarse_shift + colour_shift) + six_bit_shift;
   } else {
-    const int centre = (printer == kPrinterInkJet ? 41 : 39) + coarse_shift + colour_shift;
+    const int centre = (printer.family == kInkJet ? 41 : 39) + coarse_shift + colour_shift;
     indent = RoundToInt(centre - length / 2.0);
   }
   return std::max(indent, 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "charts/data/printer_code.h"
 #include "charts/print/bitmap.h"
 
 namespace zarpo::charts {
@@ -22,6 +23,6 @@ std::string FontFileName(int font);
                                     char alignment, int colour);
 
 // The blanks before a plain heading that line it up with the graph of this printer and screen.
-int PlainHeadingIndent(int length, char alignment, int printer, int screen_code);
+int PlainHeadingIndent(int length, char alignment, const PrinterModel& printer, int screen_code);
 
 }  // namespace zarpo::charts

@@ -44,7 +44,7 @@ void DumpText(PrintJob& job) {
 }
 
 void PrintScreenArea(PrintJob& job, PrintHalf half) {
-  if (job.view.screen_code == kScreenCharacters || PrinterOf(job) == kPrinterText) {
+  if (job.view.screen_code == kScreenCharacters || job.printer.family == PrinterFamily::kText) {
     DumpText(job);
   } else {
     PrintGraphRaster(job, GraphRasterJob(job, half), ScreenPicture());
@@ -61,11 +61,12 @@ void PrintAsDrawn(PrintJob& job) {
 
 [[nodiscard]] bool PrintCopy(const ReportSource& source, View view, PrintProgress& progress) {
   const Settings& settings = source.settings;
-  if (settings.devices.printer_code == kPrinterPlotter) RunPlotter(source.setup, view.graph_type);
+  if (PrinterOf(settings).runs_plotter) RunPlotter(source.setup, view.graph_type);
   SetVideoMode(VideoMode::kText);
   if (!CheckPrinterReady(settings)) return false;
 
-  const bool in_layers = settings.print_mode == 'C' && view.screen_code != kScreenCharacters;
+  const bool in_layers =
+      settings.print_mode == PrintMode::kColour && view.screen_code != kScreenCharacters;
   if (in_layers) view.screen_code = FullWidthScreen(view.screen_code);
   PrintJob job{source, view, progress};
   if (progress.printed_graphs == 1) ResetPrinter(job);
@@ -84,7 +85,7 @@ void PrintAsDrawn(PrintJob& job) {
 }  // namespace
 
 void PrintGraphPage(const ReportSource& source, const View& view, PrintProgress& progress) {
-  const int copies = source.settings.print_mode == 'C' ? 1 : source.settings.copies;
+  const int copies = source.settings.print_mode == PrintMode::kColour ? 1 : source.settings.copies;
   for (int copy = 0; copy < copies; ++copy) {
     if (!PrintCopy(source, view, progress)) return;
   }

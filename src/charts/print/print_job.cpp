@@ -19,7 +19,7 @@ constexpr int kLastHeadingColour = 7;
 std::optional<Bitmap> LargeHeading(const RasterJob& raster, std::string_view text) {
   const HeadingStyle& style = *raster.heading;
   if (style.size <= 0 || raster.screen_code == kScreenCharacters ||
-      raster.printer == kPrinterText) {
+      raster.printer.family == PrinterFamily::kText) {
     return std::nullopt;
   }
   const FileContents font = ReadFile(FontFileName(style.font));
@@ -34,7 +34,7 @@ std::optional<Bitmap> LargeHeading(const RasterJob& raster, std::string_view tex
 void PrintFontHeading(PrintJob& job, std::string_view text, HeadingStyle style) {
   if (style.colour < 0 || style.colour > kLastHeadingColour) style.colour = 0;
   const int screen_code = FullWidthScreen(job.view.screen_code);
-  const RasterJob raster{.printer = PrinterOf(job),
+  const RasterJob raster{.printer = job.printer,
                          .screen_code = screen_code,
                          .page_style = job.source.setup.page_style,
                          .heading = style};
@@ -83,7 +83,7 @@ RasterOutput OutputOf(PrintJob& job) {
 }
 
 void ResetPrinter(PrintJob& job) {
-  job.channel.WriteRaw(InitPrinter(PrinterOf(job), job.source.settings.devices.alternative_init));
+  job.channel.WriteRaw(InitPrinter(job.printer, job.source.settings.devices.alternative_init));
 }
 
 void PrintLine(PrintJob& job, std::string_view text) {
@@ -98,8 +98,9 @@ void PrintFormFeed(PrintJob& job) {
 
 void PrintGraphRaster(PrintJob& job, const RasterJob& raster, const Bitmap& picture) {
   if (job.stopped) return;
-  const auto print = raster.printer == kPrinterLaser    ? PrintLaserRaster
-                     : raster.printer == kPrinterInkJet ? PrintInkJetRaster
+  using enum PrinterFamily;
+  const auto print = raster.printer.family == kLaser    ? PrintLaserRaster
+                     : raster.printer.family == kInkJet ? PrintInkJetRaster
                                                         : PrintBands;
   job.stopped = print(raster, picture, OutputOf(job)) != PrintStatus::kOk;
 }

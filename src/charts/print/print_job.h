@@ -17,12 +17,11 @@ struct PrintJob {
   const ReportSource& source;
   const View& view;
   PrintProgress& progress;
+  const PrinterModel& printer = PrinterOf(source.settings);
   PrinterChannel channel{source.settings.print_device};
   // By Esc, or because the printer takes no more. The operations below then print nothing.
   bool stopped = false;
 };
-
-inline int PrinterOf(const PrintJob& job) { return job.source.settings.devices.printer_code; }
 
 // Shows the warning while the printer is not ready. False when the agent cancels.
 [[nodiscard]] bool CheckPrinterReady(const Settings& settings);

@@ -30,9 +30,10 @@ std::string AssignEntry(const PaletteEntry& entry, std::string_view index) {
 
 }  // namespace
 
-std::string InitPrinter(int printer, bool alternative_init) {
-  if (IsPcl(printer)) return alternative_init ? "\033E\033&k3W" : "\033E";
-  return IsSixBit(printer) ? "\033\032I" : "\033@";
+std::string InitPrinter(const PrinterModel& printer, bool alternative_init) {
+  std::string commands(printer.reset);
+  if (alternative_init && IsPcl(printer)) commands += "\033&k3W";
+  return commands;
 }
 
 std::string RibbonColour(int number) { return {'\033', 'r', static_cast<char>(number)}; }
@@ -41,31 +42,25 @@ std::string SixBitRibbonColour(int number) { return Format("\033~C020%d", number
 
 int RibbonNumber(int colour) { return kRibbonNumbers[colour]; }
 
-std::string SetPrinterColor(int printer, int colour, int drawing_colour) {
-  switch (printer) {
-    case kPrinter24PinColour:
+std::string SetPrinterColor(const PrinterModel& printer, int colour, int drawing_colour) {
+  switch (printer.heading_colours) {
+    case HeadingColours::kRibbon:
       return RibbonColour(RibbonNumber(colour));
-    case kPrinterSixBitColour:
+    case HeadingColours::kSixBitRibbon:
       return SixBitRibbonColour(kSixBitRibbonNumbers[colour]);
-    case kPrinterInkJet:
+    case HeadingColours::kPalette:
       return std::string(kPaperColour) + AssignEntry(kPalette[colour == 0 ? kBlackEntry : colour],
                                                      drawing_colour == kWhite ? "15" : "1");
-    default:
+    case HeadingColours::kNone:
       return "";
   }
+  return "";
 }
 
-std::string ResetPrinterColor(int printer) {
-  switch (printer) {
-    case kPrinter24PinColour:
-      return "\033r0";
-    case kPrinterSixBitColour:
-      return "\033b";
-    case kPrinterInkJet:
-      return "\033&v0S";
-    default:
-      return "";
-  }
+std::string ResetPrinterColor(const PrinterModel& printer) {
+  // By HeadingColours.
+  constexpr std::string_view kResets[] = {"", "\033r0", "\033b", "\033&v0S"};
+  return std::string(kResets[static_cast<int>(printer.heading_colours)]);
 }
 
 // On a screen of two colours every entry goes to index 1, which keeps the last of them: black.

@@ -1,6 +1,5 @@
 #include "charts/print/raster_job.h"
 
-#include "charts/data/printer_code.h"
 #include "charts/draw/graph_mode.h"
 
 namespace zarpo::charts {
@@ -49,7 +48,7 @@ int NinePinDotsPerRow(const RasterJob& job) { return !job.heading && IsStretched
 
 int TwentyFourPinDotsPerRow(const RasterJob& job) {
   if (job.heading) {
-    return job.heading->size == kLargeHeading && job.printer == kPrinter24PinColour ? 3 : 2;
+    return job.heading->size == kLargeHeading && job.printer.colour_ribbon ? 3 : 2;
   }
   if (SharesPage(job)) return 2;
   if (job.tile_mode) return IsLowRes(job.screen_code) ? 2 : 1;

@@ -14,7 +14,7 @@ namespace zarpo::charts {
 constexpr int kHeadingRows = 28;
 
 struct RasterJob {
-  int printer = 0;
+  PrinterModel printer;
   int screen_code = kScreenVga;
   PageStyle page_style = PageStyle::kHalf;
   bool pie = false;

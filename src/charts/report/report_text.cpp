@@ -1,6 +1,5 @@
 #include "charts/report/report_text.h"
 
-#include "charts/data/printer_code.h"
 #include "common/number_picture.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -107,7 +106,7 @@ std::string ReportRow(const ReportSource& source, const Row& row) {
 }
 
 std::vector<ReportLine> ReportEnd(const ReportSource& source) {
-  std::vector<ReportLine> lines(IsPcl(source.settings.devices.printer_code) ? 1 : 2);
+  std::vector<ReportLine> lines(IsPcl(PrinterOf(source.settings)) ? 1 : 2);
   for (const std::string& footer : source.setup.footer_lines) {
     if (!footer.empty()) lines.push_back({Blanks(kFooterColumn - 1) + footer});
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "charts/data/printer_code.h"
 #include "charts/data/startup_files.h"
 #include "charts/draw/draw_graph.h"
 #include "charts/print/print_graph.h"
@@ -41,17 +40,10 @@ bool OpenGraph(const Startup& startup, const GraphOrder& order, DataFiles files,
   return ReportOn(files);
 }
 
-bool PrintsFourColours(int printer) {
-  constexpr int kOneColour[] = {kPrinterLaser, kPrinterSixBit, kPrinter7Pin};
-  return printer >= kPrinter9PinColour && printer < kPrinter7PinEscaped &&
-         std::ranges::count(kOneColour, printer) == 0;
-}
-
 void PreparePass(const Settings& settings, const GraphSetup& setup, ViewState& state) {
   View& view = state.view;
   if (view.screen_code == kScreenFourColour) {
-    if (state.mode == RequestMode::kPrintGraph &&
-        !PrintsFourColours(settings.devices.printer_code)) {
+    if (state.mode == RequestMode::kPrintGraph && !PrinterOf(settings).four_colour_screen) {
       view.screen_code = kScreenCga;
     } else {
       view.legend_style = 3;

@@ -13,8 +13,6 @@ constexpr int kGap = 1, kDescriptionRow = kScreenRows - 1;
 
 using Items = std::vector<MenuItem>;
 
-int Count(const Items& items) { return static_cast<int>(items.size()); }
-
 // The mark stands where the hot key is shown, so this is also the hot key's column.
 int MarkOffset(const MenuItem& item) { return Length(UpTo(item.entry.text, '^')); }
 
@@ -27,7 +25,7 @@ std::string_view HotKey(const MenuItem& item) {
 }
 
 std::optional<int> FindByKey(const Items& items, Key key) {
-  for (int index = 0; index < Count(items); ++index) {
+  for (int index = 0; index < std::ssize(items); ++index) {
     const std::string hot_key = UpperCase(HotKey(items[index]));
     const bool is_hot =
         !hot_key.empty() && static_cast<std::uint8_t>(hot_key[0]) == UpperCaseKey(key);
@@ -36,7 +34,9 @@ std::optional<int> FindByKey(const Items& items, Key key) {
   return std::nullopt;
 }
 
-int Wrapped(int index, const Items& items) { return (index + Count(items)) % Count(items); }
+int Wrapped(int index, const Items& items) {
+  return (index + std::ssize(items)) % std::ssize(items);
+}
 
 void DrawItem(Window& window, Position at, const MenuItem& item, int width, bool highlighted,
               const BarMenuColours& colours) {
@@ -47,7 +47,7 @@ void DrawItem(Window& window, Position at, const MenuItem& item, int width, bool
 }
 
 void DrawBar(BarMenu& menu) {
-  for (int index = 0; index < Count(menu.bar); ++index) {
+  for (int index = 0; index < std::ssize(menu.bar); ++index) {
     const MenuItem& item = menu.bar[index];
     DrawItem(menu.window, item.at, item, Length(Label(item)), index == menu.current, menu.colours);
   }
@@ -60,8 +60,8 @@ Window OpenPullDown(const BarMenu& menu) {
   for (const MenuItem& item : parent.pull_down) width = std::max(width, Length(Label(item)));
   const int row = parent.at.row + 2;
   const int column = std::min(parent.at.column + 1, kScreenColumns - kBorderAndShadow - width);
-  Window window =
-      BarWindowOpen(menu.kit, {row, column, Count(parent.pull_down), width}, menu.colours.plain);
+  const int rows = std::ssize(parent.pull_down);
+  Window window = BarWindowOpen(menu.kit, {row, column, rows, width}, menu.colours.plain);
   WindowViewport(window, kDescriptionRow - kBorderAndShadow - row);
   WindowBorder(window, menu.colours.plain);
   WindowShadow(window, menu.colours.shadow);
@@ -85,7 +85,7 @@ PullDownEnd RunPullDown(const BarMenu& menu) {
   const Items& items = menu.bar[menu.current].pull_down;
   Window window = OpenPullDown(menu);
   for (int current = 0;;) {
-    for (int row = 0; row < Count(items); ++row) {
+    for (int row = 0; row < std::ssize(items); ++row) {
       DrawItem(window, {row, 0}, items[row], window->view.columns, row == current, menu.colours);
     }
     WindowScrollTo(window, current);
@@ -97,7 +97,7 @@ PullDownEnd RunPullDown(const BarMenu& menu) {
     }
     current = key == kKeyUp || key == kKeyDown
                   ? Wrapped(current + (key == kKeyUp ? -1 : 1), items)
-                  : ItemAfterKey(key, current, Count(items), window->view.rows);
+                  : ItemAfterKey(key, current, std::ssize(items), window->view.rows);
   }
 }
 
@@ -105,7 +105,7 @@ int BarItemAfterKey(const BarMenu& menu, Key key) {
   if (key == kKeyLeft) return Wrapped(menu.current - 1, menu.bar);
   if (key == kKeyRight) return Wrapped(menu.current + 1, menu.bar);
   if (key == kKeyHome) return 0;
-  if (key == kKeyEnd) return Count(menu.bar) - 1;
+  if (key == kKeyEnd) return std::ssize(menu.bar) - 1;
   return FindByKey(menu.bar, key).value_or(menu.current);
 }
 
@@ -124,7 +124,7 @@ int BarMenuAddItem(BarMenu& menu, MenuEntry entry, std::optional<int> parent) {
   if (!parent) item.at = PlaceOnBar(menu.bar, item);
   Items& items = parent ? menu.bar[*parent].pull_down : menu.bar;
   items.push_back(std::move(item));
-  return Count(items) - 1;
+  return std::ssize(items) - 1;
 }
 
 std::optional<int> BarMenuRun(BarMenu& menu) {

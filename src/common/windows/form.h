@@ -26,7 +26,7 @@ namespace zarpo {
 constexpr Key KIT_CLEAR_FIELD = 0x000B;  // Empties the field.
 constexpr Key KIT_ACCEPT_FORM = 0x000A;  // Leaves the field and, if it is accepted, ends the form.
 constexpr Key KIT_GOTO_MARK = kKeyF4;    // Leaves the field for the marked one, if there is one.
-constexpr Key KIT_NEXT_FIELD = kKeyTab, KIT_PREV_FIELD = kKeyShiftTab, KIT_DELETE_CHAR = kKeyDel;
+constexpr Key KIT_NEXT_FIELD = kKeyTab, KIT_PREV_FIELD = kKeyShiftTab;
 
 // A text holds only what its picture stores; once edited, it is filled with blanks to that length.
 // A number is whole if its picture has no point. A value that is not edited stays exactly as it is.

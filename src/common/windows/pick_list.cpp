@@ -5,18 +5,13 @@
 #include "common/text.h"
 
 namespace zarpo {
-namespace {
-
-int ItemCount(const PickList& list) { return static_cast<int>(list.items.size()); }
-
-}  // namespace
 
 PickList PickListOpen(WindowKit& kit, std::vector<std::string> items, const PickListLook& look) {
   PickList list{std::move(items), 0, look.item_slot, look.highlight_slot};
   int width = Length(look.title);
   for (const std::string& item : list.items) width = std::max(width, Length(item));
-  list.window = BarWindowOpen(
-      kit, {look.at.row, look.at.column, std::max(ItemCount(list), 1), width}, look.item_slot);
+  const int rows = std::max<int>(std::ssize(list.items), 1);
+  list.window = BarWindowOpen(kit, {look.at.row, look.at.column, rows, width}, look.item_slot);
   WindowViewport(list.window, look.visible_rows);
   WindowBorder(list.window, look.border_slot);
   WindowTitle(list.window, look.title, look.title_slot);
@@ -25,7 +20,7 @@ PickList PickListOpen(WindowKit& kit, std::vector<std::string> items, const Pick
 }
 
 void PickListDraw(PickList& list) {
-  for (int item = 0; item < ItemCount(list); ++item) {
+  for (int item = 0; item < std::ssize(list.items); ++item) {
     WindowWrite(list.window, {item, 0}, FitLeft(list.items[item], list.window->view.columns),
                 item == list.current ? list.highlight_slot : list.item_slot);
   }
@@ -33,7 +28,7 @@ void PickListDraw(PickList& list) {
 }
 
 void PickListKey(PickList& list, Key key) {
-  list.current = ItemAfterKey(key, list.current, ItemCount(list), list.window->view.rows);
+  list.current = ItemAfterKey(key, list.current, std::ssize(list.items), list.window->view.rows);
   PickListDraw(list);
 }
 

@@ -7,8 +7,6 @@
 namespace zarpo {
 namespace {
 
-int RowCount(const Pane& pane) { return static_cast<int>(pane.rows.size()); }
-
 Cell Coloured(const WindowKit& kit, SlotCell cell) {
   return {cell.character, kit.palette[cell.slot]};
 }
@@ -86,12 +84,12 @@ void WindowPlace(Window& window, Position at) {
 }
 
 void WindowViewport(Window& window, int rows) {
-  window->view.rows = std::min(rows, RowCount(*window));
+  window->view.rows = std::min<int>(rows, std::ssize(window->rows));
   window->first_row = 0;
 }
 
 void WindowScrollTo(Window& window, int row) {
-  if (row < 0 || row >= RowCount(*window)) return;
+  if (row < 0 || row >= std::ssize(window->rows)) return;
   window->first_row = std::clamp(window->first_row, row - window->view.rows + 1, row);
 }
 
@@ -128,7 +126,7 @@ void WindowCursorAt(Window& window, Position at) {
 }
 
 void WindowWrite(Window& window, Position at, std::string_view text, std::optional<Slot> slot) {
-  if (at.row < 0 || at.row >= RowCount(*window)) return;
+  if (at.row < 0 || at.row >= std::ssize(window->rows)) return;
   std::vector<SlotCell>& cells = window->rows[at.row];
   for (const char character : text) {
     if (at.column >= 0 && at.column < std::ssize(cells)) {

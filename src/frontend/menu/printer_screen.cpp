@@ -33,28 +33,28 @@ constexpr std::string_view kPrinterHints[] = {
 };
 
 int ListedCount(const PrinterList& printers) {
-  return std::min(static_cast<int>(printers.lines.size()), kMostPrinters);
+  return std::min(static_cast<int>(printers.file.lines.size()), kMostPrinters);
 }
 
 void LoadPrinterList(PrinterList& printers, const LogFile& log) {
   if (const FileContents file = ReadFile(kPrinterFile)) {
-    printers.lines = DecodePrinters(file.bytes);
+    printers.file = DecodePrinters(file.bytes);
   } else {
     log.Write(kNoPrinterFileText);
   }
-  if (std::ssize(printers.lines) > kMostPrinters) {
+  if (std::ssize(printers.file.lines) > kMostPrinters) {
     log.Write(Format("Skipped the printers after the first %d....", kMostPrinters));
   }
-  const auto first = printers.lines.begin(), end = first + ListedCount(printers);
+  const auto first = printers.file.lines.begin(), end = first + ListedCount(printers);
   const auto marked = std::find_if(first, end, [](const PrinterLine& line) { return line.chosen; });
   if (marked != end) printers.shown = static_cast<int>(marked - first);
   if (printers.shown >= ListedCount(printers)) printers.shown = 0;
 }
 
 void SavePrinterList(PrinterList& printers, const LogFile& log) {
-  for (PrinterLine& line : printers.lines) line.chosen = false;
-  printers.lines[printers.shown].chosen = true;
-  if (Failed(UpdateFile(kPrinterFile, EncodePrinters(printers.lines)))) {
+  for (PrinterLine& line : printers.file.lines) line.chosen = false;
+  printers.file.lines[printers.shown].chosen = true;
+  if (Failed(UpdateFile(kPrinterFile, EncodePrinters(printers.file)))) {
     log.Write(kNoPrinterFileText);
   }
 }
@@ -124,14 +124,15 @@ void PrinterListPopup(WindowKit& kit, const ScreenConfig& config, PrinterList& p
                       PrintMode& mode) {
   std::vector<Option> options;
   for (int index = 0; index < ListedCount(printers); ++index) {
-    options.push_back({printers.lines[index].name,
+    options.push_back({printers.file.lines[index].name,
                        index < std::ssize(kPrinterHints) ? kPrinterHints[index] : ""});
   }
   Popup popup = OpenPopup(
       kit, config, options, {9, 44, 9, 21},
       {.at = {10, 45}, .visible_rows = 8, .title = " Printer Options ", .item_slot = kBoxSlot});
   while (const std::optional<int> picked = Pick(kit, popup)) {
-    if (const auto picked_mode = PrintingOptionsPopup(kit, config, printers.lines[*picked], mode)) {
+    if (const auto picked_mode =
+            PrintingOptionsPopup(kit, config, printers.file.lines[*picked], mode)) {
       printers.shown = *picked;
       mode = *picked_mode;
       return;
@@ -142,8 +143,8 @@ void PrinterListPopup(WindowKit& kit, const ScreenConfig& config, PrinterList& p
 void ShowChoice(Window& window, const PrinterList& printers, PrintMode mode) {
   constexpr Position kNameAt{4, 27}, kModeAt{4, 43};
   WindowWrite(window, kNameAt, Blanks(41));
-  if (!printers.lines.empty()) {
-    WindowWrite(window, kNameAt, printers.lines[printers.shown].name, kEditedSlot);
+  if (!printers.file.lines.empty()) {
+    WindowWrite(window, kNameAt, printers.file.lines[printers.shown].name, kEditedSlot);
   }
   for (const ModeLine& line : PrintModeTable) {
     if (line.mode == mode) WindowWrite(window, kModeAt, line.name);
@@ -151,8 +152,8 @@ void ShowChoice(Window& window, const PrinterList& printers, PrintMode mode) {
 }
 
 void SaveChoice(Settings& settings, PrinterList& printers, PrintMode mode) {
-  if (printers.lines.empty()) return;
-  settings.screen.printer_type = TypeOf(printers.lines[printers.shown]);
+  if (printers.file.lines.empty()) return;
+  settings.screen.printer_type = TypeOf(printers.file.lines[printers.shown]);
   settings.screen.print_mode = mode;
   SaveConfig(settings, ConfigKind::kScreen);
   SavePrinterList(printers, settings.log);

@@ -1,8 +1,6 @@
 // The setup screen for the printer and its print mode.
 #pragma once
 
-#include <vector>
-
 #include "frontend/menu/menu_files.h"
 #include "frontend/menu/settings.h"
 #include "frontend/menu/setup_frame.h"
@@ -11,7 +9,7 @@ namespace zarpo::frontend::menu {
 
 // It lasts from one opening of the screen to the next, for when the file is gone or marks no line.
 struct PrinterList {
-  std::vector<PrinterLine> lines;  // All of the file's, so that saving it loses none.
+  PrinterFile file;  // All of it, so that saving it loses nothing.
   int shown = 0;
 };
 

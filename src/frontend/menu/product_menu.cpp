@@ -22,7 +22,7 @@ enum Choice { kEmptyCategory = -1, kExit = -2, kAgentInfo = -3, kMonitor = -4, k
 struct Catalogue {
   int failure = 0;  // The exit code, when a file could not be read.
   std::vector<CategoryLine> categories;
-  std::vector<ProductLine> products;
+  std::vector<std::optional<ProductLine>> products;  // One for each line, in file order.
 };
 
 int ReportNoMemory(const LogFile& log) {
@@ -78,7 +78,8 @@ void AddProducts(BarMenu& menu, const Catalogue& catalogue, const LogFile& log) 
     BarMenuAddItem(menu, {.text = category.text, .value = kEmptyCategory});
   }
   for (int index = 0; index < std::ssize(catalogue.products); ++index) {
-    const ProductLine& product = catalogue.products[index];
+    if (!catalogue.products[index]) continue;
+    const ProductLine& product = *catalogue.products[index];
     const auto category = std::ranges::find(categories, product.category, &CategoryLine::code);
     if (category == categories.end()) {
       log.Write("Skipped product " + product.name + " of unknown category " + product.category +
@@ -158,7 +159,7 @@ int RunProductMenu(const Arguments& arguments) {
   const std::optional<int> product = ChooseProduct(catalogue, setup, link->attr_table);
   if (!product) return KitExit(EXIT_QUIT);
   link->product_name = {};
-  std::ranges::copy(catalogue.products[*product].name, link->product_name.begin());
+  std::ranges::copy(catalogue.products[*product]->name, link->product_name.begin());
   return EXIT_PRODUCT_BASE + *product;
 }
 

@@ -10,6 +10,7 @@
 #include "frontend/screens/default_columns.h"
 #include "frontend/screens/group_windows.h"
 #include "frontend/screens/modifiers.h"
+#include "frontend/screens/palette.h"
 
 namespace zarpo::frontend::screens {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "common/bytes.h"
 #include "common/text.h"
+#include "frontend/screens/palette.h"
 
 namespace zarpo::frontend::screens {
 namespace {
 
-constexpr Slot kLitSlot = 9, kBarSlot = 10, kBackgroundSlot = 11;
 constexpr int kFirstRow = 23, kKeysPerRow = 5, kNameWidth = 5, kLabelWidth = 10;
 
 Position NamePosition(int index) {
@@ -28,10 +28,10 @@ std::optional<FKeyLabels> LoadFKeyLabels(const LogFile& log) {
 }
 
 FKeyBar draw_fkey_bar(WindowKit& kit, const FKeyLabels& labels) {
-  FKeyBar bar{labels, BarWindowOpen(kit, kWholeScreen, kBackgroundSlot)};
+  FKeyBar bar{labels, BarWindowOpen(kit, kWholeScreen, kKeyBarBackgroundSlot)};
   for (int index = 0; index < kFunctionKeys; ++index) {
     const std::string name = FitLeft(Format("F%d->", index + 1), kNameWidth);
-    WindowWrite(bar.window, NamePosition(index), name, kBarSlot);
+    WindowWrite(bar.window, NamePosition(index), name, kKeyBarSlot);
   }
   highlight_fkey(bar, 0);
   return bar;
@@ -41,7 +41,7 @@ void highlight_fkey(FKeyBar& bar, Key key) {
   for (int index = 0; index < kFunctionKeys; ++index) {
     const auto [row, column] = NamePosition(index);
     WindowWrite(bar.window, {row, column + kNameWidth}, AlignRight(bar.labels[index], kLabelWidth),
-                index + 1 == FunctionKeyNumber(key) ? kLitSlot : kBarSlot);
+                index + 1 == FunctionKeyNumber(key) ? kLitKeySlot : kKeyBarSlot);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/screens/group_windows.h"
 
 #include "common/windows/boxes.h"
+#include "frontend/screens/palette.h"
 
 namespace zarpo::frontend::screens {
 

@@ -10,9 +10,6 @@
 
 namespace zarpo::frontend::screens {
 
-// The colours that the groups and the column setup have in common.
-constexpr Slot kTitleSlot = 1, kScreenSlot = 5, kCurrentSlot = 7, kHelpSlot = 10, kBorderSlot = 11;
-
 // Where a double frame meets the one below it.
 constexpr char kLeftTee = '\xCC', kRightTee = '\xB9';
 

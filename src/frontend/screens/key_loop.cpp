@@ -11,6 +11,7 @@
 #include "frontend/screens/default_columns.h"
 #include "frontend/screens/group_windows.h"
 #include "frontend/screens/modifiers.h"
+#include "frontend/screens/palette.h"
 #include "frontend/screens/screen_group.h"
 
 namespace zarpo::frontend::screens {
@@ -40,7 +41,6 @@ struct KeyLoop {
 Key BackFrom(const KeyLoop& loop) { return loop.previous_key.value_or(kKeyF1); }
 
 void WarnKeyNotActive(WindowKit& kit) {
-  constexpr Slot kWarningSlot = 4;
   Window box = BarWindowOpen(kit, {8, 20, 8, 40}, kHelpSlot);
   WindowBorder(box, kBorderSlot);
   WindowTitle(box, "Warning!", kWarningSlot);
@@ -51,7 +51,6 @@ void WarnKeyNotActive(WindowKit& kit) {
 }
 
 bool confirm_exit(const Visit& visit) {
-  constexpr Slot kCurtainSlot = 3;
   Window curtain = BarWindowOpen(visit.kit, kWholeScreen, kCurtainSlot);
   WindowClear(curtain, kDarkShade);
   return ShowExitBox(visit.kit, visit.link.attr_table.monitor_type);

@@ -3,12 +3,11 @@
 #include <map>
 
 #include "common/text.h"
+#include "frontend/screens/palette.h"
 #include "frontend/screens/prompt_form.h"
 
 namespace zarpo::frontend::screens {
 namespace {
-
-constexpr FormColourWords kPopupColours{.prompt = 1, .value = 3, .edited = 2};
 
 // The prompts to ask, by field number, which is also their row.
 using PopupShown = std::map<int, PromptRecord>;
@@ -58,7 +57,7 @@ void popup_field_accepted(const Visit& visit, PromptForm& form) {
 
 void run_popup_screen(const Visit& visit, GroupWindows& windows, Window& popup_window,
                       const PopupShown& shown) {
-  PromptForm form{{popup_window, kPopupColours}, visit.client};
+  PromptForm form{{popup_window, kBoxColours}, visit.client};
   for (const auto& [number, prompt] : shown) define_field(form, number, prompt, {number, 1});
   RunPromptForm(form, {.key_source = [&](Key key) { return popup_key_source(form, key); },
                        .on_field_entry =

@@ -5,6 +5,7 @@
 #include "common/exit_codes.h"
 #include "common/windows/boxes.h"
 #include "frontend/screens/modifiers.h"
+#include "frontend/screens/palette.h"
 #include "frontend/screens/popup_form.h"
 #include "frontend/screens/prompt_form.h"
 #include "frontend/screens/table_editor.h"
@@ -13,8 +14,6 @@
 namespace zarpo::frontend::screens {
 namespace {
 
-constexpr FormColourWords kScreenColours{.prompt = kScreenSlot, .value = 6, .edited = kCurrentSlot};
-constexpr Slot kLabelSlot = 8;
 constexpr int kLeftStart = 1, kDividerColumn = 39, kRightStart = 41;
 
 // The slots that may ask for the client's state.

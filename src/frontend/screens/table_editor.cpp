@@ -2,12 +2,12 @@
 
 #include "common/windows/boxes.h"
 #include "common/windows/form.h"
+#include "frontend/screens/palette.h"
 #include "frontend/screens/year_table.h"
 
 namespace zarpo::frontend::screens {
 namespace {
 
-constexpr FormColourWords kTableColours{.prompt = 1, .value = 3, .edited = 2};
 constexpr int kAgeVariable = 1, kLastAge = 100;
 constexpr int kAgeColumn = 4, kYearColumn = 8, kValueColumn = 12, kYearsInView = 20;
 
@@ -79,7 +79,7 @@ TableMode ModeOf(const Form& form) {
 void SetMode(Table& table, Form& form, TableMode mode) {
   form.flags.typing = mode == TableMode::kEntry;
   const auto slot = [&](TableMode label) {
-    return label == mode ? kTableColours.edited : kTableColours.value;
+    return label == mode ? kBoxColours.edited : kBoxColours.value;
   };
   WindowWrite(table.frame, {22, 2}, "View", slot(TableMode::kView));
   WindowWrite(table.frame, {22, 14}, "Entry", slot(TableMode::kEntry));
@@ -145,7 +145,7 @@ void EditYears(Table& table, int start_age) {
       BarWindowOpen(table.frame->kit, {2, table.placement.table + 1, years + 3, 26}, kBoxSlot);
   WindowViewport(cells, kYearsInView);
   Form form{.window = cells,
-            .colours = kTableColours,
+            .colours = kBoxColours,
             .flags = {.restore_refused = true, .home_end_to_ends = true},
             .hooks = {.key_source = [&](Form& f) { return NextKey(table, f); },
                       .validate = [&](Form& f) { return ValidateCell(table, f); },

@@ -1,10 +1,10 @@
 #include "host/displays/window_keys.h"
 
 #include <optional>
-#include <span>
 #include <utility>
 
 #include "host/key_chords.h"
+#include "host/pair_table.h"
 
 namespace zarpo::host {
 namespace {
@@ -32,13 +32,6 @@ constexpr NamedKey kKeypad[] = {
 };
 // clang-format on
 
-std::optional<Key> Find(std::span<const NamedKey> keys, SDL_Keycode code) {
-  for (const auto& [known, key] : keys) {
-    if (known == code) return key;
-  }
-  return std::nullopt;
-}
-
 int ModifiersOf(const SDL_Keysym& pressed) {
   return (pressed.mod & KMOD_SHIFT ? kShift : kNoModifier) |
          (pressed.mod & KMOD_ALT ? kAlt : kNoModifier) |
@@ -47,8 +40,8 @@ int ModifiersOf(const SDL_Keysym& pressed) {
 
 std::optional<Key> KeyOf(const SDL_Keysym& pressed) {
   const int modifiers = ModifiersOf(pressed);
-  std::optional<Key> key = Find(kKeys, pressed.sym);
-  if (!key && !(pressed.mod & (KMOD_NUM | KMOD_SHIFT))) key = Find(kKeypad, pressed.sym);
+  std::optional<Key> key = Lookup(kKeys, pressed.sym);
+  if (!key && !(pressed.mod & (KMOD_NUM | KMOD_SHIFT))) key = Lookup(kKeypad, pressed.sym);
   if (key) return KeyOfChord(*key, modifiers);
 
   // By their place in the top row, whatever the layout. The right Alt key is often AltGr.

@@ -4,7 +4,6 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "proposal/data/fields.h"
-#include "proposal/text/report_template.h"
 
 namespace zarpo::proposal {
 namespace {
@@ -37,6 +36,10 @@ int YearOf(SharedBlock block, FieldRef field) {
 }
 
 }  // namespace
+
+std::string ReportFileName(std::string_view product, std::string_view suffix) {
+  return std::string(product).append(".PDF\\ZOVE").append(suffix).append(".CTL");
+}
 
 std::string MissingControlNotice(std::string_view product) {
   for (const auto& [suffix, title] : kControlFiles) {

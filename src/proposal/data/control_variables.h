@@ -27,6 +27,9 @@ struct Controls {
   int starting_year = 1;   // The first policy year of the table and the graph.
 };
 
+// Every report control file is named like TERM.PDF\ZOVESEL.CTL. A template's suffix is its number.
+std::string ReportFileName(std::string_view product, std::string_view suffix);
+
 // Two lines for the agent about the first of the files that does not exist; empty when all do.
 std::string MissingControlNotice(std::string_view product);
 

@@ -1,5 +1,7 @@
 #include "proposal/exports/dif.h"
 
+#include <algorithm>
+
 #include "common/items.h"
 #include "common/numbers.h"
 #include "proposal/lines.h"
@@ -13,8 +15,14 @@ std::string Topic(const std::string& name, int number) {
 
 std::string Directive(const std::string& name) { return JoinLines({"-1,0", name}); }
 
+// A double quote would end the text early. An apostrophe in its place is no good either: at the
+// start of a text a spreadsheet takes it for the mark of a text, and drops it.
+constexpr char kQuoteStandIn = '`';
+
 std::string TextValue(std::string_view text) {
-  return JoinLines({"1,0", Quoted(text.empty() ? " " : text)});
+  std::string inside(text.empty() ? " " : text);
+  std::ranges::replace(inside, '"', kQuoteStandIn);
+  return JoinLines({"1,0", Quoted(inside)});
 }
 
 std::string NumberValue(double value) { return JoinLines({"0," + NumberText(value), "V"}); }

@@ -115,19 +115,21 @@ void AddValuePages(Book& book, const TableView& view, const ColumnGroup& group) 
   book.EndPage();
 }
 
-// The first page takes one line more than the others.
+// The first page takes one line more than the others. A page is begun only for a line to put on
+// it, so a body that fills its last page exactly is not followed by one of headings alone.
 void AddTextPages(Book& book, const Lines& body) {
   const int room = book.RoomBeside({kPageTop, kPageBottom});
-  int left = room + 1;
-  book.StartPage();
-  for (const std::string& line : body) {
-    book.Add({line});
-    if (--left > 0) continue;
-    book.EndPage();
-    book.StartPage();
-    left = room;
+  int left = 0;  // Lines that the page being filled still takes.
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (left == 0) {
+      if (i > 0) book.EndPage();
+      book.StartPage();
+      left = i == 0 ? room + 1 : room;
+    }
+    book.Add({body[i]});
+    --left;
   }
-  book.EndPage();
+  if (!body.empty()) book.EndPage();
 }
 
 }  // namespace
@@ -160,7 +162,11 @@ Pages LayOutProposal(const AssembledText& text, const TableView& view, const Pag
 std::vector<Lines> ScreenPages(const Pages& pages) {
   std::vector<Lines> shown;
   for (const Page& page : pages) {
-    shown.emplace_back(page.lines).push_back(Repeat(kDoubleRule, kTextWidth));
+    Lines& lines = shown.emplace_back();
+    // A value too wide for its cell is cut off at the end of the row, which is as far as the
+    // viewer shows, so that every line is one record of the file.
+    for (const std::string& line : page.lines) lines.push_back(FitLeft(line, kTextWidth));
+    lines.push_back(Repeat(kDoubleRule, kTextWidth));
   }
   return shown;
 }

@@ -35,7 +35,7 @@ using Pages = std::vector<Page>;
 
 Pages LayOutProposal(const AssembledText& text, const TableView& view, const PageSetup& setup);
 
-// Each page closed by a double rule, as the viewer shows it.
+// Each page closed by a double rule, as the viewer shows it, every line kTextWidth wide.
 std::vector<Lines> ScreenPages(const Pages& pages);
 
 }  // namespace zarpo::proposal

@@ -47,8 +47,6 @@ void SetupPrinter(const PrinterModel& model, PrintMode mode, PrinterChannel& cha
   if (mode == PrintMode::kCondensed) channel.WriteRaw(model.condensed);
 }
 
-int CountPages(const Pages& pages) { return static_cast<int>(pages.size()); }
-
 // With the empty lines that bring it down to its place.
 std::string Footer(const Page& page, int lines_above, int number, int total, Date date) {
   const int used = static_cast<int>(page.lines.size()) + page.lines_spared;
@@ -78,7 +76,7 @@ void PrintProposal(const Pages& pages, PrinterSettings printer, std::optional<Da
   for (const Page& page : pages) {
     channel.Write(JoinLines(page.lines));
     if (footer_date) {
-      channel.Write(Footer(page, lines_above_footer, ++number, CountPages(pages), *footer_date));
+      channel.Write(Footer(page, lines_above_footer, ++number, std::ssize(pages), *footer_date));
     }
     channel.Write("\f");
   }

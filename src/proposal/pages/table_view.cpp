@@ -1,6 +1,7 @@
 #include "proposal/pages/table_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "common/number_picture.h"
@@ -27,9 +28,12 @@ std::string TableLine(const TableView& view, const ColumnGroup& group, std::stri
   return line + Blanks(group.pad);
 }
 
+// The number as it will be printed decides: rounded, and of either sign. Each plain format has room
+// for a minus sign before any number below its limit.
 std::string ValueText(const NumberFormats& formats, double value) {
-  return value < formats.limit ? FormatPicture(formats.plain, value)
-                               : FormatPicture(formats.thousands, value / 1000);
+  return std::round(std::abs(value)) < formats.limit
+             ? FormatPicture(formats.plain, value)
+             : FormatPicture(formats.thousands, value / 1000);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace zarpo::proposal {
 
 struct NumberFormats {
   std::string_view plain, thousands;
-  double limit;  // From here on a value is shown in thousands.
+  double limit;  // From here on a value, rounded and without its sign, is shown in thousands.
 };
 
 NumberFormats BuildNumberFormats(const PrintOptions& options);

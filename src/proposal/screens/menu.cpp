@@ -10,20 +10,19 @@ namespace {
 
 constexpr int kRowsAboveItems = 2;
 
-int ItemCount(const Menu& menu) { return static_cast<int>(menu.size()); }
-
 Rect FirstBox(const Menu& menu) {
-  return {.row = 3, .column = 20, .rows = ItemCount(menu) + 4, .columns = 38};
+  const int items = std::ssize(menu);
+  return {.row = 3, .column = 20, .rows = items + 4, .columns = 38};
 }
 
 // One row shorter than the box that it came from, unless its items need more.
 Rect SubmenuBox(Rect parent, const Menu& menu) {
   return {parent.row + 3, parent.column + 5,
-          std::max(parent.rows - 1, kRowsAboveItems + ItemCount(menu) + 1), parent.columns};
+          std::max<int>(parent.rows - 1, kRowsAboveItems + std::ssize(menu) + 1), parent.columns};
 }
 
 void DrawItems(const Menu& menu, Rect box, int highlighted, const PrintColours& colours) {
-  for (int i = 0; i < ItemCount(menu); ++i) {
+  for (int i = 0; i < std::ssize(menu); ++i) {
     WriteText({box.row + kRowsAboveItems + i, box.column + 1},
               FitLeft(Format("  %c - ", 'A' + i) + menu[i].text, box.columns - 2),
               i == highlighted ? colours.highlight : colours.menu);
@@ -57,11 +56,11 @@ Pick RunMenu(const Menu& menu, Rect box, std::string_view title, const PrintColo
     DrawItems(menu, box, item, colours);
     const Key key = KeyboardRead();
     if (key == kKeyEnter || EndsScreen(key)) return {key, menu[item]};
-    if (const int named = ItemNamedBy(key); named >= 0 && named < ItemCount(menu)) {
+    if (const int named = ItemNamedBy(key); named >= 0 && named < std::ssize(menu)) {
       DrawItems(menu, box, named, colours);
       return {kKeyEnter, menu[named]};
     }
-    item = MovedBy(key, item, ItemCount(menu) - 1);
+    item = MovedBy(key, item, std::ssize(menu) - 1);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <numeric>
 
+#include "proposal/data/control_variables.h"
+
 namespace zarpo::proposal {
 namespace {
 

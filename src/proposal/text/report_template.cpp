@@ -41,10 +41,6 @@ constexpr int kMaxVariables = 100;
 
 }  // namespace
 
-std::string ReportFileName(std::string_view product, std::string_view suffix) {
-  return std::string(product).append(".PDF\\ZOVE").append(suffix).append(".CTL");
-}
-
 std::optional<TextBlock> NumberedBlock(int number) {
   if (number < 1 || number > kTextBlocks) return std::nullopt;
   return static_cast<TextBlock>(number - 1);

@@ -12,9 +12,6 @@
 
 namespace zarpo::proposal {
 
-// Every report control file is named like TERM.PDF\ZOVESEL.CTL. A template's suffix is its number.
-std::string ReportFileName(std::string_view product, std::string_view suffix);
-
 // In the order of the file, which numbers them from 1.
 enum TextBlock {
   kPageTop,

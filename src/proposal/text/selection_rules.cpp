@@ -48,7 +48,7 @@ std::optional<std::vector<SelectionRule>> ReadSelectionRules(std::string_view te
     const int line = in.Integer(), column = in.Integer();
     if (condition_count == 0) continue;
     const std::optional<std::vector<Condition>> conditions = ReadConditions(in, condition_count);
-    if (!block || !conditions) return std::nullopt;
+    if (paragraph < 1 || !block || !conditions) return std::nullopt;
     rules.push_back({paragraph, *block, line, column, *conditions});
   }
   if (!in.ok()) return std::nullopt;

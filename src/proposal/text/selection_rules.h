@@ -23,7 +23,7 @@ struct Condition {
 // When all conditions hold, the paragraph goes in at a line of the template. When one fails, the
 // character in a column of that line is blanked, which is how a footnote loses its mark.
 struct SelectionRule {
-  int paragraph;
+  int paragraph;  // From 1; a file that names a lower one is damaged.
   TextBlock block;
   int line, column;
   std::vector<Condition> conditions;

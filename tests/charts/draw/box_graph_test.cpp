@@ -50,6 +50,17 @@ TEST_F(BoxGraph, BlocksRiseFromTheirLaneAndSlot) {
   }
 }
 
+TEST_F(BoxGraph, StandsOnTheFloorWhateverMinimumIsGiven) {
+  SetSeries({{0, 500}, {0, -1}});
+  settings_.orders_series = false;
+  setup_.scale_min_specified = 500;
+  view_.graph_type = GraphType::kHistogram;
+  Draw();
+  EXPECT_NEAR(Bounds(2).top, 340 - 53 - 105, 2);  // Half the walls' height over the floor.
+  EXPECT_EQ(PixelText({52, 61}, 344), " O");
+  EXPECT_EQ(PixelText({43, 52, 61}, 218), "6OO");
+}
+
 TEST_F(BoxGraph, ALineFloatsAndAnAreaReachesTheFloor) {
   SetSeries({{1000, 1000}});
   setup_.bar_width_fraction = 0.1f;

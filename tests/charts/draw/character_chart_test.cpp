@@ -41,6 +41,20 @@ TEST_F(CharacterChart, ShowsAnyGraphAsBars) {
   EXPECT_EQ(ScreenText({22, 12, 1, 9}), "@@@###@@@\n");
 }
 
+TEST_F(CharacterChart, StandsOnZeroWhateverMinimumIsGiven) {
+  SetSeries({{500, 1000}});
+  setup_.scale_min_specified = 500;
+  Draw();
+  // Half the top fills the lower half of the rows, as it does with no minimum.
+  EXPECT_EQ(ScreenText({8, 0, 6, 12}),
+            "    $750    \n"
+            "            \n"
+            "            \n"
+            "            \n"
+            "            \n"
+            "    $500 ███\n");
+}
+
 TEST_F(CharacterChart, CrowdedBarsOverlapAndCrowdedAgesThinOut) {
   SetSeries(std::vector(3, std::vector<float>(21, 1)));
   Draw();

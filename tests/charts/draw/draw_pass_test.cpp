@@ -36,7 +36,7 @@ TEST_F(GraphPass, ABarRunsOnFromTheUpperHalfIntoTheLower) {
 
 TEST_F(GraphPass, ALayerHoldsOneSeriesOrElseTheFrame) {
   SetSeries({{750, 1000}, {250, 500}});
-  settings_.print_mode = 'C';
+  settings_.print_mode = PrintMode::kColour;
   settings_.devices.printer_code = kPrinter24PinColour;
   settings_.background_colour = settings_.floor_colour = 8;
   view_.painted_background = true;

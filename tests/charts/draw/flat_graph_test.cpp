@@ -46,6 +46,57 @@ TEST_F(FlatGraph, ColumnsOffTheScaleStopNearTheFrame) {
   }
 }
 
+TEST_F(FlatGraph, ARaisedMinimumIsTheFootOfThePlot) {
+  // A value stands its share of the way from the minimum to the top, 416 pixels above the foot.
+  const struct {
+    float min, max, value;
+    int top;
+  } kCases[] = {
+      {2500, 5000, 2625, 420}, {2500, 5000, 3750, 233},       {2500, 5000, 4000, 191},
+      {2500, 5000, 5000, 25},  {200000, 300000, 250000, 233},
+  };
+  for (const auto& [min, max, value, top] : kCases) {
+    SetSeries({{value, max}});
+    setup_.scale_min_specified = min;
+    setup_.scale_max_specified = max;
+    Draw();
+    EXPECT_EQ(Bounds(1, kLeftHalf), (Area{194, top, 277, 439})) << value;
+  }
+
+  SetSeries({{2625, 5000, 3750}});
+  setup_.scale_min_specified = 2500;
+  view_.graph_type = GraphType::kLine;
+  Draw();
+  EXPECT_EQ(Bounds(1), (Area{65, 22, 575, 419}));
+  view_.graph_type = GraphType::kArea;
+  Draw();
+  EXPECT_EQ(Bounds(1), (Area{65, 24, 575, 439}));
+}
+
+TEST_F(FlatGraph, LinesAndAreasOffTheScaleStopNearTheFrameAsColumnsDo) {
+  // Below the foot they end 4 pixels under the frame, or on it above a raised minimum, and so stay
+  // clear of the row labels; above the top they end 6 pixels over it. A line stands a pixel higher
+  // and is three pixels thick. An area that lies on the frame at the left shows nothing there.
+  setup_.scale_max_specified = 1000;
+  const struct {
+    GraphType type;
+    float min;
+    Area bounds;
+  } kCases[] = {
+      {GraphType::kLine, 0, {65, 16, 575, 444}},
+      {GraphType::kLine, 500, {65, 16, 575, 440}},
+      {GraphType::kArea, 0, {65, 18, 575, 444}},
+      {GraphType::kArea, 500, {66, 18, 575, 439}},
+  };
+  for (const auto& [type, min, bounds] : kCases) {
+    SetSeries({{-2000, 1000, 5000}});
+    setup_.scale_min_specified = min;
+    view_.graph_type = type;
+    Draw();
+    EXPECT_EQ(Bounds(1), bounds) << min;
+  }
+}
+
 TEST_F(FlatGraph, BarsWithoutAnInsideStillShow) {
   std::vector<std::vector<float>> columns;
   for (int n = 1; n <= 7; ++n) columns.emplace_back(100, 100.0f * n);

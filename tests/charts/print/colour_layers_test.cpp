@@ -22,7 +22,7 @@ CaptureBlock Capture(const std::vector<std::pair<Bitmap, int>>& layers) {
 
 Printout Print(int printer, const CaptureBlock& block, int width, int stop_at = 0) {
   std::string bytes;
-  EXPECT_EQ(PrintLayers(printer, block.layers(), width, Into(bytes, stop_at)),
+  EXPECT_EQ(PrintLayers(PrinterModelOf(printer), block.layers(), width, Into(bytes, stop_at)),
             stop_at == 0 ? PrintStatus::kOk : PrintStatus::kStopped);
   return ReadBack(printer, bytes);
 }

@@ -40,13 +40,14 @@ TEST(Heading, PlainTextLinesUpWithTheGraphOfEachPrinter) {
   };
   for (const auto& [printer, screen_code, left, centre, right] : cases) {
     SCOPED_TRACE(testing::Message() << "printer " << printer << ", screen " << screen_code);
-    EXPECT_EQ(PlainHeadingIndent(10, 'L', printer, screen_code), left);
-    EXPECT_EQ(PlainHeadingIndent(10, 'C', printer, screen_code), centre);
-    EXPECT_EQ(PlainHeadingIndent(10, 'R', printer, screen_code), right);
+    const PrinterModel& model = PrinterModelOf(printer);
+    EXPECT_EQ(PlainHeadingIndent(10, 'L', model, screen_code), left);
+    EXPECT_EQ(PlainHeadingIndent(10, 'C', model, screen_code), centre);
+    EXPECT_EQ(PlainHeadingIndent(10, 'R', model, screen_code), right);
   }
   // Halves go to the even column.
-  EXPECT_EQ(PlainHeadingIndent(9, 'C', 6, 1), 34);
-  EXPECT_EQ(PlainHeadingIndent(11, 'C', 6, 1), 34);
+  EXPECT_EQ(PlainHeadingIndent(9, 'C', PrinterModelOf(6), 1), 34);
+  EXPECT_EQ(PlainHeadingIndent(11, 'C', PrinterModelOf(6), 1), 34);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::set<int> InksOf(const Dots& dots) {
 // A graph of one series, printed by the test itself, so that keys can be typed ahead of it and the
 // screen can be looked at afterwards.
 struct Page {
-  Page(int printer, char print_mode = 0) {
+  explicit Page(int printer, PrintMode print_mode = PrintMode::kPlain) {
     settings.print_mode = print_mode;
     settings.devices.printer_code = printer;
     setup.series = {{.column = 1, .colour = 4}};
@@ -258,7 +258,7 @@ TEST(Printing, EscDuringTheLayersCostsOnlyTheGraph) {
   pc.Type(Repeat('x', 70));
   pc.Press("Esc");
   pc.Start([] {
-    Page(5, 'C').PrintGraph();
+    Page(5, PrintMode::kColour).PrintGraph();
     return 0;
   });
   EXPECT_EQ(ScreenText({12, 21, 2, 25}),

@@ -17,17 +17,38 @@ Bitmap Blank(int screen_code) {
   return {GraphScreen(screen_code).width, GraphScreen(screen_code).height};
 }
 
-std::string Encode(const RasterJob& job, const Bitmap& picture, int stop_at = 0) {
+// A RasterJob with the printer's number in place of its model.
+struct Job {
+  int printer = 0;
+  int screen_code = kScreenVga;
+  PageStyle page_style = kHalf;
+  bool pie = false;
+  bool tile_mode = false;
+  PrintHalf half = PrintHalf::kWhole;
+  std::optional<HeadingStyle> heading;
+};
+
+RasterJob Of(const Job& job) {
+  return {PrinterModelOf(job.printer),
+          job.screen_code,
+          job.page_style,
+          job.pie,
+          job.tile_mode,
+          job.half,
+          job.heading};
+}
+
+std::string Encode(const Job& job, const Bitmap& picture, int stop_at = 0) {
   std::string bytes;
   const auto print = job.printer == 6   ? PrintLaserRaster
                      : job.printer == 9 ? PrintInkJetRaster
                                         : PrintBands;
-  EXPECT_EQ(print(job, picture, Into(bytes, stop_at)),
+  EXPECT_EQ(print(Of(job), picture, Into(bytes, stop_at)),
             stop_at == 0 ? PrintStatus::kOk : PrintStatus::kStopped);
   return bytes;
 }
 
-Printout Print(const RasterJob& job, const Bitmap& picture) {
+Printout Print(const Job& job, const Bitmap& picture) {
   return ReadBack(job.printer, Encode(job, picture));
 }
 
@@ -42,7 +63,7 @@ Bitmap WhiteNoise(int screen_code, int rows) {
   return picture;
 }
 
-RasterJob Heading(int printer, int screen_code, int size, int colour = 0) {
+Job Heading(int printer, int screen_code, int size, int colour = 0) {
   return {.printer = printer,
           .screen_code = screen_code,
           .page_style = kFull,
@@ -52,7 +73,7 @@ RasterJob Heading(int printer, int screen_code, int size, int colour = 0) {
 TEST(Raster, EveryPixelReachesThePaperAtTheSizeOfItsPage) {
   constexpr bool kPie = true, kTiled = true;
   const struct {
-    RasterJob job;
+    Job job;
     int rows;
     Placement placement;
   } cases[] = {
@@ -185,7 +206,7 @@ TEST(Raster, TheInkJetTakesSixteenColoursAndARibbonOnlyWhite) {
 
 TEST(Raster, BytesThatAPrinterWouldObeyLoseADot) {
   const struct {
-    RasterJob job;
+    Job job;
     std::vector<std::pair<int, int>> pixels;
     std::string start;
   } cases[] = {
@@ -227,7 +248,7 @@ TEST(Raster, PlanesDrawnOneByOneMakeTheColours) {
   EXPECT_EQ(dump.records.substr(5 * 90, 90), dump.records.substr(7 * 90, 90));
 
   std::string bytes;
-  EXPECT_EQ(SendPaintJetRaster({9, 8}, dump, Into(bytes)), PrintStatus::kOk);
+  EXPECT_EQ(SendPaintJetRaster(Of({9, 8}), dump, Into(bytes)), PrintStatus::kOk);
   EXPECT_THAT(bytes, StartsWith("\033*r4U\033*r1A"));
   EXPECT_TRUE(Shows(ReadBack(9, bytes).pictures.at(0), noise, {1, 2}, [](int) { return 10; }));
 }

@@ -70,6 +70,27 @@ TEST(ProductMenu, CopesWithOverfullLists) {
   EXPECT_THAT(pc.Log(), testing::AllOf(HasSubstr("ORPHAN"), HasSubstr("first 47")));
 }
 
+TEST(ProductMenu, ReadsItsFilesLineByLine) {
+  MenuPc pc;
+  pc.Put(kCategoryFile, "WLWhole^Life.\r\nTMTerm      ..\r\nUL^Universal");
+  std::string last = ProductRow("UL", "UNI", "^Universal life", "Flexible");
+  last.resize(last.size() - kLineEnd.size());
+  pc.Put(kProductFile, ProductRow("TM", "T10", "^Ten") + "TMSHORT\r\n" +
+                           ProductRow("WL", "ORDINARY", "^Ordinary") + last);
+  pc.StartMenu();
+  pc.Press("Right Right Down");
+  EXPECT_EQ(ScreenText({0, 0, 4, 40}),
+            " WholeLife Term       Universal  Setup  \n"
+            "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓╔═══════════════╗▓\n"
+            "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓║Universal life ║░\n"
+            "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓╚═══════════════╝░\n");
+  EXPECT_EQ(pc.BottomRow(), "Flexible");
+  pc.Press("Enter");
+  EXPECT_EQ(pc.ExitCode(), 103);
+  EXPECT_STREQ(pc.link.product_name.data(), "UNI");
+  EXPECT_EQ(pc.Log(), "");
+}
+
 TEST(ProductMenu, EndsWhenAMenuFileFails) {
   const struct {
     std::string_view file;
@@ -134,14 +155,19 @@ TEST(ProductMenu, GoesOnWithoutItsSettingsAndNeverCreatesThem) {
 }
 
 TEST(ProductMenu, OffersBothProductsOfTheSample) {
-  for (const auto& [letters, name] : {std::pair{"uf", "FLEXLIFE"}, {"tl", "LEVEL20"}}) {
-    MenuPc pc;
-    for (const std::string_view file : {kCategoryFile, kProductFile}) {
-      pc.Put(file, ReadHostFile(ZARPO_SAMPLE_DIR / pc.Path(file).lexically_relative(pc.root())));
+  for (const bool last_line_ended : {true, false}) {
+    for (const auto& [letters, name] : {std::pair{"uf", "FLEXLIFE"}, {"tl", "LEVEL20"}}) {
+      MenuPc pc;
+      for (const std::string_view file : {kCategoryFile, kProductFile}) {
+        std::string bytes =
+            ReadHostFile(ZARPO_SAMPLE_DIR / pc.Path(file).lexically_relative(pc.root()));
+        if (!last_line_ended) bytes.resize(TrimRight(bytes, kLineEnd).size());
+        pc.Put(file, bytes);
+      }
+      pc.StartMenu();
+      pc.Type(letters);
+      EXPECT_STREQ(pc.link.product_name.data(), name) << last_line_ended;
     }
-    pc.StartMenu();
-    pc.Type(letters);
-    EXPECT_STREQ(pc.link.product_name.data(), name);
   }
 }
 

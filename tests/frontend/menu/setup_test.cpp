@@ -109,6 +109,33 @@ TEST(PrinterScreen, PicksAPrinterWithOneOfItsModes) {
             "Matrix         3 CSW1\r\n");
 }
 
+TEST(PrinterScreen, ReadsAListEditedByHandLineByLine) {
+  MenuPc pc;
+  pc.Put(kPrinterFile,
+         "Laser          01CS 0\r\n"
+         "Daisy           5 S 1 \n"
+         "no printer\r\n"
+         "Matrix         3 CSW0");
+  pc.StartMenu();
+  pc.Type("sp");
+  EXPECT_EQ(ScreenText({8, 37, 1, 5}), "Daisy\n");
+  pc.Press("Enter");
+  EXPECT_EQ(ScreenText({9, 44, 5, 21}),
+            "╔═ Printer Options ═╗\n"
+            "║A - Laser          ║\n"
+            "║B - Daisy          ║\n"
+            "║C - Matrix         ║\n"
+            "╚═══════════════════╝\n");
+  pc.Type("cc");
+  pc.Press("Alt-F1");
+  EXPECT_EQ(pc.SavedConfig().printer_type, PrinterType::kEpson);
+  EXPECT_EQ(pc.Get(kPrinterFile),
+            "Laser          01CS 0\r\n"
+            "Daisy           5 S 0 \r\n"
+            "no printer\r\n"
+            "Matrix         3 CSW1\r\n");
+}
+
 TEST(PrinterScreen, SavesNothingOnEscOrF10OrFromAnEmptyList) {
   const struct {
     const char *file, *keys;
