@@ -24,16 +24,16 @@ constexpr std::string_view kNoGraphics = "   GRAPHICS NOT AVAILABLE WITH NEC SPI
 constexpr std::string_view kInvalidDrive = "INVALID DRIVE, PRESS ESC TO ABORT CREATION OF FILE ";
 constexpr std::string_view kInvalidName = " INVALID NAME, PRESS ESC TO ABORT CREATION OF FILE ";
 
-TableView CurrentView(const Run& run) {
+TableView CurrentView(const ProposalRun& run) {
   return ViewOf(run.illustration.values, run.illustration.controls, OptionsOf(run.config.globals));
 }
 
-Outcome Refuse(std::string_view message, const Run& run) {
+ActionOutcome Refuse(std::string_view message, const ProposalRun& run) {
   ShowMessageBox(message, run.system.colours.notice);
   return {};
 }
 
-Result<Pages> BuildPages(const Run& run, PrintKind kind, std::optional<Paper> paper) {
+Result<Pages> BuildPages(const ProposalRun& run, PrintKind kind, std::optional<Paper> paper) {
   const Illustration& illustration = run.illustration;
   const FieldReader fields(illustration.block, OptionsOf(run.config.globals).separators);
   auto text = BuildText(illustration.product, illustration.controls.report_number, fields);
@@ -42,7 +42,7 @@ Result<Pages> BuildPages(const Run& run, PrintKind kind, std::optional<Paper> pa
                         {illustration.report_kind, kind, run.line_adjustment, std::move(paper)});
 }
 
-Outcome ShowQuickTable(Run& run, std::string_view title) {
+ActionOutcome ShowQuickTable(ProposalRun& run, std::string_view title) {
   ShowStatusBox(kCreatingDisplay, run.system.colours.notice);
   Lines& table = run.displays.quick_table;
   if (table.empty()) {
@@ -56,7 +56,7 @@ Outcome ShowQuickTable(Run& run, std::string_view title) {
   return {.exit_key = ReportViewer(report, title, run.system.colours)};
 }
 
-Outcome ShowProposal(Run& run, std::string_view title) {
+ActionOutcome ShowProposal(ProposalRun& run, std::string_view title) {
   ShowStatusBox(kCreatingDisplay, run.system.colours.notice);
   if (run.displays.proposal.empty()) {
     auto pages = BuildPages(run, PrintKind::kComplete, std::nullopt);
@@ -70,7 +70,7 @@ Outcome ShowProposal(Run& run, std::string_view title) {
   return {.exit_key = ReportViewer({run.displays.proposal}, title, run.system.colours)};
 }
 
-Outcome Print(Run& run, PrintKind kind) {
+ActionOutcome Print(ProposalRun& run, PrintKind kind) {
   ShowStatusBox(kPrinting, run.system.colours.notice);
   const PrinterSettings printer = run.system.printer;
   run.line_adjustment = LineAdjustment(printer.mode);
@@ -81,18 +81,19 @@ Outcome Print(Run& run, PrintKind kind) {
   const bool footers = OptionsOf(run.config.globals).page_numbers;
   PrinterChannel channel(kPrinter);
   PrintProposal(*pages, printer, footers ? std::optional(DosDate()) : std::nullopt, channel);
-  if (!channel.Close()) return {Problem{"CANNOT PRINT ON", std::string(kPrinter)}};
+  if (!channel.Close()) return {FileProblem{"CANNOT PRINT ON", std::string(kPrinter)}};
   return {};
 }
 
-Outcome EditAndSave(int form, PrintConfig& config, const PrintColours& colours) {
+ActionOutcome EditAndSave(int form, PrintConfig& config, const PrintColours& colours) {
   if (form >= std::ssize(config.texts.forms))
-    return {Problem{"NO SUCH FORM IN", config.texts_file}};
-  const int exit_key = GlobalsForm(config.texts.forms[form], config.slots, colours, config.globals);
+    return {FileProblem{"NO SUCH FORM IN", config.texts_file}};
+  const ExitKey exit_key =
+      GlobalsForm(config.texts.forms[form], config.slots, colours, config.globals);
   return {SaveFile(config.globals_file, EncodeGlobalValues(config.globals)), exit_key};
 }
 
-Outcome Graph(const Run& run, RequestMode mode) {
+ActionOutcome Graph(const ProposalRun& run, RequestMode mode) {
   if (run.system.custom_columns) return Refuse(kCustomColumns, run);
   const PrinterType printer = run.system.printer.type;
   if (mode == RequestMode::kPrintGraph && printer == PrinterType::kSpinwriter) {
@@ -109,24 +110,25 @@ Outcome Graph(const Run& run, RequestMode mode) {
   })};
 }
 
-Outcome Export(std::string proposed_name, std::string_view bytes, const PrintColours& colours) {
+ActionOutcome Export(std::string proposed_name, std::string_view bytes,
+                     const PrintColours& colours) {
   const auto [name, exit_key] = AskFileName(std::move(proposed_name), colours);
   if (!name) return {.exit_key = exit_key};
   return {SaveFile(AskForDiskette(*name, colours), bytes), exit_key};
 }
 
-MaybeProblem WriteAdvFile(const Run& run, const std::string& path) {
+MaybeProblem WriteAdvFile(const ProposalRun& run, const std::string& path) {
   const Illustration& illustration = run.illustration;
   const std::optional<std::string> bytes =
       AdvFile(illustration.product, illustration.block, CurrentView(run),
               illustration.controls.default_column);
-  return bytes ? SaveFile(path, *bytes) : Problem{"A VALUE IS TOO LARGE FOR", path};
+  return bytes ? SaveFile(path, *bytes) : FileProblem{"A VALUE IS TOO LARGE FOR", path};
 }
 
-Outcome ExportAnalysis(Run& run) {
+ActionOutcome ExportAnalysis(ProposalRun& run) {
   if (run.system.custom_columns) return Refuse(kCustomColumns, run);
   while (true) {
-    const Outcome edited = EditAndSave(kAnalysisForm, run.config, run.system.colours);
+    const ActionOutcome edited = EditAndSave(kAnalysisForm, run.config, run.system.colours);
     if (edited.problem) return edited;
     const PrintOptions options = OptionsOf(run.config.globals);
     const std::optional<std::string> directory = AdvDirectory(options.analysis_drive);
@@ -140,7 +142,7 @@ Outcome ExportAnalysis(Run& run) {
 
 }  // namespace
 
-Outcome Perform(const MenuChoice& choice, Run& run) {
+ActionOutcome Perform(const MenuChoice& choice, ProposalRun& run) {
   const PrintColours& colours = run.system.colours;
   switch (choice.action) {
     case PrintAction::kShowQuickTable:

@@ -7,12 +7,12 @@
 
 namespace zarpo::proposal {
 
-struct [[nodiscard]] Outcome {
+struct [[nodiscard]] ActionOutcome {
   MaybeProblem problem;
-  int exit_key = 0;  // The number of the function key that ended a screen of the action.
+  ExitKey exit_key;  // Of a screen of the action.
 };
 
 // Leaves the screen for the caller to restore. Does not return when it starts the graph program.
-Outcome Perform(const MenuChoice& choice, Run& run);
+ActionOutcome Perform(const MenuChoice& choice, ProposalRun& run);
 
 }  // namespace zarpo::proposal

@@ -11,14 +11,18 @@ namespace {
 
 constexpr std::size_t kProductArgument = 2;
 
-void ShowProblem(const Problem& problem, Attribute attribute) {
+void ShowProblem(const FileProblem& problem, Attribute attribute) {
   // Of a path that is too long, the end says most.
   const std::string_view file = Right(problem.file, kMessageWidth - Length(problem.what) - 1);
   const std::string text = std::string(problem.what).append(" ").append(file);
   ShowMessageBox(Blanks((kMessageWidth - Length(text)) / 2) + text, attribute);
 }
 
-NavCode MenuCycle(Run& run, const ScreenImage& backdrop) {
+bool MayEndProgram(ExitKey exit_key, const ExitFlags& flags) {
+  return flags[FunctionKeyNumber(exit_key.key) - 1];
+}
+
+NavCode MenuCycle(ProposalRun& run, const ScreenImage& backdrop) {
   while (true) {
     KeyboardFlush();
     const MenuChoice choice = PrintMenu(run.config.texts.menus, run.system.colours);
@@ -28,12 +32,10 @@ NavCode MenuCycle(Run& run, const ScreenImage& backdrop) {
     const auto [problem, exit_key] = Perform(choice, run);
     ScreenRestore(backdrop);
     if (problem) ShowProblem(*problem, run.system.colours.notice);
-    if (exit_key == 0) continue;
-    if (run.config.exit_flags[exit_key - 1]) {
-      return static_cast<NavCode>(ScanCode(kKeyF1) + exit_key - 1);
-    }
+    if (!exit_key) continue;
+    if (MayEndProgram(exit_key, run.config.exit_flags)) return NavCodeOf(exit_key);
     // A key that may not end the program beeps, and twice in the menu itself.
-    if (choice.exit_key != 0) Beep();
+    if (choice.exit_key) Beep();
     Beep();
   }
 }
@@ -48,7 +50,7 @@ NavCode Propose(SharedBlock block, const std::string& product) {
   CursorHide();
   const ScreenImage backdrop = ScreenSave();
   const SystemSettings system = LoadSystemSettings();
-  Result<Run> run = LoadRun(block, product, system);
+  Result<ProposalRun> run = LoadRun(block, product, system);
   ScreenRestore(backdrop);
   if (run) return MenuCycle(*run, backdrop);
   ShowProblem(run.problem(), system.colours.notice);

@@ -12,7 +12,7 @@
 namespace zarpo::proposal {
 
 // What went wrong and with which file, in the words that the agent will read.
-struct Problem {
+struct FileProblem {
   std::string_view what;
   std::string file;
 };
@@ -21,22 +21,22 @@ constexpr std::string_view kCannotRead = "CANNOT READ", kCannotWrite = "CANNOT W
 constexpr std::string_view kDamaged = "DAMAGED FILE";
 
 // Of work that gives no value: empty when it succeeded.
-using MaybeProblem = std::optional<Problem>;
+using MaybeProblem = std::optional<FileProblem>;
 
 // A value, or the problem that stood in its way.
 template <typename T>
 class [[nodiscard]] Result {
  public:
   Result(T value) : content_(std::move(value)) {}
-  Result(Problem problem) : content_(std::move(problem)) {}
+  Result(FileProblem problem) : content_(std::move(problem)) {}
 
   explicit operator bool() const { return content_.index() == 0; }
   T& operator*() { return std::get<T>(content_); }
   T* operator->() { return &**this; }
-  const Problem& problem() const { return std::get<Problem>(content_); }
+  const FileProblem& problem() const { return std::get<FileProblem>(content_); }
 
  private:
-  std::variant<T, Problem> content_;
+  std::variant<T, FileProblem> content_;
 };
 
 // Reads a file through a decoder, which gives nothing for bytes that it cannot accept.
@@ -44,15 +44,15 @@ template <typename Decode>
 auto LoadFile(std::string_view path, Decode decode)
     -> Result<typename decltype(decode(path))::value_type> {
   const FileContents file = ReadFile(path);
-  if (!file) return Problem{kCannotRead, std::string(path)};
+  if (!file) return FileProblem{kCannotRead, std::string(path)};
   auto decoded = decode(file.bytes);
-  if (!decoded) return Problem{kDamaged, std::string(path)};
+  if (!decoded) return FileProblem{kDamaged, std::string(path)};
   return *std::move(decoded);
 }
 
 // Turns the outcome of writing a file into a problem.
 [[nodiscard]] inline MaybeProblem CheckWritten(DosError error, std::string_view path) {
-  if (Failed(error)) return Problem{kCannotWrite, std::string(path)};
+  if (Failed(error)) return FileProblem{kCannotWrite, std::string(path)};
   return std::nullopt;
 }
 

@@ -5,7 +5,8 @@
 
 namespace zarpo::proposal {
 
-Result<Run> LoadRun(SharedBlock block, const std::string& product, const SystemSettings& system) {
+Result<ProposalRun> LoadRun(SharedBlock block, const std::string& product,
+                            const SystemSettings& system) {
   auto fields = LoadControlFields(product);
   if (!fields) return fields.problem();
   const Controls controls = ReadControls(block, *fields, DosDate().year);
@@ -15,7 +16,7 @@ Result<Run> LoadRun(SharedBlock block, const std::string& product, const SystemS
   if (!config) return config.problem();
 
   ShowStatusBox("  LOADING VALUES   ", system.colours.notice);
-  return Run{
+  return ProposalRun{
       .illustration = {block, product, controls, report->kind, report->graph_number,
                        LoadValues(block)},
       .system = system,

@@ -30,7 +30,7 @@ struct Displays {
   std::vector<Lines> proposal;
 };
 
-struct Run {
+struct ProposalRun {
   Illustration illustration;
   SystemSettings system;
   PrintConfig config;
@@ -38,6 +38,7 @@ struct Run {
   int line_adjustment = 0;  // Of the last print, which later displays follow.
 };
 
-Result<Run> LoadRun(SharedBlock block, const std::string& product, const SystemSettings& system);
+Result<ProposalRun> LoadRun(SharedBlock block, const std::string& product,
+                            const SystemSettings& system);
 
 }  // namespace zarpo::proposal

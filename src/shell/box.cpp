@@ -33,10 +33,10 @@ int RunBox(const Arguments& arguments) {
   WindowKit kit;
   UseAttributes(kit, colours);
   if (kind.starts_with('E')) {
-    return KitExit(ConfirmExit(kit, colours.monitor_type) ? kBoxExitYes : kBoxExitNo);
+    return KitExit(ShowExitBox(kit, colours.monitor_type) ? kBoxExitYes : kBoxExitNo);
   }
   if (!kind.starts_with('W')) return kBoxExitNo;
-  ShowMessageBox(kit, Message(arguments));
+  ShowWarningBox(kit, Message(arguments));
   return KitExit(kBoxExitNo);
 }
 

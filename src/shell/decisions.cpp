@@ -87,9 +87,13 @@ Decision AfterProgram(ShellStep step, const RunResult& result, NavCode nav_code)
       return {result.exit_code == 0 ? NAV_PRINT : NAV_SCREENS};
     case STEP_PRINT:
       return AfterPrint(result, nav_code);
-    default:
+    case STEP_FILEKIT:
       return AfterFileKit(result, nav_code);
+    case STEP_DISPATCH:
+      break;
   }
+  // The dispatch runs no program.
+  return Dispatch(nav_code);
 }
 
 }  // namespace zarpo::shell

@@ -9,7 +9,16 @@
 
 namespace zarpo::shell {
 
-enum ShellStep { STEP_MENU, STEP_DISPATCH, STEP_SCREENS, STEP_CALC, STEP_PRINT, STEP_FILEKIT };
+// Where the run loop stands. Every step but the dispatch runs a program.
+enum class ShellStep {
+  STEP_MENU,
+  STEP_DISPATCH,
+  STEP_SCREENS,
+  STEP_CALC,
+  STEP_PRINT,
+  STEP_FILEKIT
+};
+using enum ShellStep;
 
 constexpr int kExitOk = 0, kExitNoMemory = 1, kExitFailure = 255;
 

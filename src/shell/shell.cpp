@@ -38,22 +38,25 @@ Command CommandFor(ShellStep step, const Handover& handover) {
       return {"KZCALC.EXE", "kzcalc", client};
     case STEP_PRINT:
       return {"KZPRINT.EXE", "kzprint", client};
-    default:
+    case STEP_FILEKIT:
       return {"FILEKIT.EXE", "filekit", client};
+    case STEP_DISPATCH:
+      break;
   }
+  return {};  // The dispatch runs no program.
 }
 
-RunResult RunBox(const FarAddressArgs& link, const char* kind, std::string_view text) {
+RunResult SpawnBox(const FarAddressArgs& link, const char* kind, std::string_view text) {
   return RunProgram({"KZBOX.EXE", "kzbox", {link.segment, link.offset, kind, std::string(text)}});
 }
 
 // Without the box program there is no other way to say it.
 void warn_via_box(const FarAddressArgs& link, std::string_view text) {
-  (void)RunBox(link, "W", text);
+  (void)SpawnBox(link, "W", text);
 }
 
 bool ask_exit_via_box(const FarAddressArgs& link) {
-  return RunBox(link, "EXITMSG", "").exit_code > kBoxExitNo;
+  return SpawnBox(link, "EXITMSG", "").exit_code > kBoxExitNo;
 }
 
 Decision RunStep(ShellStep step, Handover& handover, const NavCode& nav_code, const LogFile& log) {

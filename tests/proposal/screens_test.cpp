@@ -1,3 +1,4 @@
+#include "proposal/kzprint.h"
 #include "proposal/screens/field_editor.h"
 #include "tests/proposal/fixture.h"
 
@@ -53,6 +54,22 @@ TEST_F(ProposalScreens, AFunctionKeyEndsTheProgramFromAnyScreenIfItMay) {
     pc.Type(screen);
     pc.Press("F9");
     EXPECT_EQ(block.nav_code(), NAV_FILEKIT) << screen;
+  }
+}
+
+// Only a function key travels on, as the NavCode of the program that it may end.
+TEST(ExitKeys, EscAndTheFunctionKeysEndAScreen) {
+  for (const auto& [key, ends, nav_code] : {std::tuple(kKeyEsc, true, NAV_NONE),
+                                            {kKeyF1, true, NAV_SCREENS},
+                                            {kKeyF9, true, NAV_FILEKIT},
+                                            {kKeyF10, true, NAV_EXIT},
+                                            {kKeyEnter, false, NAV_NONE},
+                                            {Key{'a'}, false, NAV_NONE},
+                                            {kKeyShiftF1, false, NAV_NONE},
+                                            {kKeyAltF1, false, NAV_NONE}}) {
+    EXPECT_EQ(EndsScreen(key), ends) << key;
+    EXPECT_EQ(static_cast<bool>(ExitKeyOf(key)), nav_code != NAV_NONE) << key;
+    EXPECT_EQ(NavCodeOf(ExitKeyOf(key)), nav_code) << key;
   }
 }
 
@@ -164,7 +181,7 @@ TEST(FieldEditor, KeepsDropsOrReplacesTheValue) {
                                             {'Y', "150\r", "Y99"}}) {
     std::string value = "OLD";
     pc.Type(typed);
-    const Field field{.width = 4, .type = static_cast<FieldType>(type), .youngest_age = 35};
+    const LineField field{.width = 4, .type = static_cast<FieldType>(type), .youngest_age = 35};
     EXPECT_EQ(EditField(field, value), kKeyEnter);
     EXPECT_EQ(value, result);
     EXPECT_EQ(ScreenRow(1), result);

@@ -39,13 +39,13 @@ bool ReadYesOrNo(const WindowKit& kit, OtherKeys others) {
   }
 }
 
-void ShowMessageBox(WindowKit& kit, std::string_view message) {
+void ShowWarningBox(WindowKit& kit, std::string_view message) {
   const Window box = OpenCentredBox(kit, message, "Hit any key to continue");
   Beep();
   KeyboardRead(kit);
 }
 
-bool ConfirmExit(WindowKit& kit, MonitorType monitor) {
+bool ShowExitBox(WindowKit& kit, MonitorType monitor) {
   constexpr Slot kTextSlot = 10, kTitleSlot = 11;
   const auto palette = kit.palette;
   if (monitor == MonitorType::kColour) {

@@ -28,9 +28,9 @@ enum class OtherKeys { kBeep, kIgnore };
 [[nodiscard]] bool ReadYesOrNo(const WindowKit& kit, OtherKeys others = OtherKeys::kBeep);
 
 // Beeps and shows a message until a key is pressed.
-void ShowMessageBox(WindowKit& kit, std::string_view message);
+void ShowWarningBox(WindowKit& kit, std::string_view message);
 
 // Asks whether to leave the system.
-[[nodiscard]] bool ConfirmExit(WindowKit& kit, MonitorType monitor);
+[[nodiscard]] bool ShowExitBox(WindowKit& kit, MonitorType monitor);
 
 }  // namespace zarpo

@@ -103,7 +103,7 @@ void AddSetupAndExit(BarMenu& menu) {
 bool Quits(int choice, Setup& setup, AttrTable& published) {
   switch (choice) {
     case kExit:
-      return ConfirmExit(setup.kit, setup.settings.screen.monitor_type);
+      return ShowExitBox(setup.kit, setup.settings.screen.monitor_type);
     case kAgentInfo:
       return RunSetupScreen(setup, SetupKind::kAgent) == SetupEnd::kQuit;
     case kPrinter:

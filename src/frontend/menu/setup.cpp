@@ -50,7 +50,7 @@ SetupEnd OfferPrinterScreen(Setup& setup) {
 
 SetupEnd RunSetupScreen(Setup& setup, SetupKind kind) {
   while (RunScreenOnce(setup, kind) == SetupEnd::kQuit) {
-    if (ConfirmExit(setup.kit, setup.settings.screen.monitor_type)) return SetupEnd::kQuit;
+    if (ShowExitBox(setup.kit, setup.settings.screen.monitor_type)) return SetupEnd::kQuit;
   }
   return SetupEnd::kBackToMenu;
 }

@@ -53,7 +53,7 @@ void WarnKeyNotActive(WindowKit& kit) {
 bool confirm_exit(const Visit& visit) {
   Window curtain = BarWindowOpen(visit.kit, kWholeScreen, kCurtainSlot);
   WindowClear(curtain, kDarkShade);
-  return ConfirmExit(visit.kit, visit.link.attr_table.monitor_type);
+  return ShowExitBox(visit.kit, visit.link.attr_table.monitor_type);
 }
 
 std::optional<Key> RunGroup(KeyLoop& loop, Key key) {

@@ -25,7 +25,7 @@ MaybeProblem SetPrinterCode(PrinterType type) {
   const FileContents file = ReadFile(kDeviceFile);
   // The other records must not be lost to a file that is there but cannot be read.
   if (!file && file.error != DosError::kNotFound) {
-    return Problem{kCannotRead, std::string(kDeviceFile)};
+    return FileProblem{kCannotRead, std::string(kDeviceFile)};
   }
   return SaveFile(kDeviceFile,
                   WithDeviceRecord(file.bytes, DeviceRecord::kPrinterCode, PrinterCode(type)));
@@ -45,7 +45,7 @@ MaybeProblem SetFirstRow(int graph_number, int first_year) {
   return SaveFile(path, EncodeReportDefinition(*definition));
 }
 
-Problem HandOver(const GraphOrder& order) {
+FileProblem HandOver(const GraphOrder& order) {
   const GraphRequest request{order.mode, order.graph_number, std::string(kReturnCommand)};
   MaybeProblem problem = WriteWorkFile(kGraphRequestFile, EncodeGraphRequest(request));
   if (!problem) problem = SetPrinterCode(order.printer);
@@ -79,12 +79,12 @@ std::string BridgeFile(const ValueTable& table, const ClientName& client, std::s
   return file;
 }
 
-Problem StartGraph(const GraphOrder& order) {
+FileProblem StartGraph(const GraphOrder& order) {
   const std::string home = CurrentDirectory();
   if (Failed(ChangeDirectory(kGraphDirectory))) {
     return {"CANNOT FIND DIRECTORY", std::string(kGraphDirectory)};
   }
-  Problem problem = HandOver(order);
+  FileProblem problem = HandOver(order);
   (void)ChangeDirectory(home);
   // The agent knows files by their path from the installation.
   if (!problem.file.starts_with('\\') && Slice(problem.file, 1, 1) != ":") {

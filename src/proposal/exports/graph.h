@@ -25,6 +25,6 @@ struct GraphOrder {
 };
 
 // Returns only when it fails, and then in the directory that it was called in.
-[[nodiscard]] Problem StartGraph(const GraphOrder& order);
+[[nodiscard]] FileProblem StartGraph(const GraphOrder& order);
 
 }  // namespace zarpo::proposal

@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "proposal/kzprint.h"
 
 namespace zarpo::proposal {
 namespace {
@@ -21,7 +22,7 @@ bool IsSideways(Key key) { return (key > kKeyPgUp && key < kKeyEnd) || key >= kK
 bool EndsField(Key key, FieldKeys keys) {
   if (key == kKeyTab) return keys == FieldKeys::kTabEnds;
   if (IsCursorKey(key)) return keys == FieldKeys::kSidewaysKeysEnd || !IsSideways(key);
-  return key == kKeyEnter || key == kKeyEsc || FunctionKeyNumber(key) != 0;
+  return key == kKeyEnter || EndsScreen(key);
 }
 
 bool Accepts(FieldType type, Key key) {
@@ -51,13 +52,13 @@ std::string AgeOrYear(std::string_view text, int youngest_age) {
                 whole >= 1 && whole <= kHighestAgeOrYear ? whole : kHighestAgeOrYear);
 }
 
-void Show(const Field& field, std::string_view text, Attribute attribute) {
+void Show(const LineField& field, std::string_view text, Attribute attribute) {
   WriteText(field.at, FitLeft(text, field.width), attribute);
 }
 
 }  // namespace
 
-Key EditField(const Field& field, std::string& value) {
+Key EditField(const LineField& field, std::string& value) {
   if (Length(value) > field.width) value.clear();
   Show(field, value, Inverted(field.attribute));
   std::string typed;

@@ -19,7 +19,7 @@ enum class FieldType : char {
 // Enter, Esc, the function keys and the keys that go up or down always end a field.
 enum class FieldKeys { kTabEnds, kSidewaysKeysEnd };
 
-struct Field {
+struct LineField {
   Position at;
   int width;
   Attribute attribute;
@@ -30,6 +30,6 @@ struct Field {
 
 // Gives the key that ended the field, which is Enter for one that was filled. The value stays when
 // nothing was typed, unless Backspace dropped it or it is too long for the field.
-Key EditField(const Field& field, std::string& value);
+Key EditField(const LineField& field, std::string& value);
 
 }  // namespace zarpo::proposal

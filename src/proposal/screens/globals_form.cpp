@@ -18,8 +18,8 @@ int NextField(const FormLayout& form, int field, Key key) {
 
 }  // namespace
 
-int GlobalsForm(const FormLayout& form, const std::vector<FieldSlot>& slots,
-                const PrintColours& colours, GlobalValues& values) {
+ExitKey GlobalsForm(const FormLayout& form, const std::vector<FieldSlot>& slots,
+                    const PrintColours& colours, GlobalValues& values) {
   DrawShadowBox(form.box, colours.form_heading, colours.form);
   for (const FormLabelEntry& label : form.labels) {
     WriteText(label.at, label.text, label.heading ? colours.form_heading : colours.form);
@@ -31,10 +31,10 @@ int GlobalsForm(const FormLayout& form, const std::vector<FieldSlot>& slots,
   for (int i = form.first_field; i >= form.first_field && i < form.end_field;) {
     const Key key = EditField({slots[i].at, slots[i].width, colours.form}, values[i]);
     values[i] = UpperCase(values[i]);
-    if (key == kKeyEsc || FunctionKeyNumber(key) != 0) return FunctionKeyNumber(key);
+    if (EndsScreen(key)) return ExitKeyOf(key);
     i = NextField(form, i, key);
   }
-  return 0;
+  return {};
 }
 
 }  // namespace zarpo::proposal

@@ -55,7 +55,7 @@ Pick RunMenu(const Menu& menu, Rect box, std::string_view title, const PrintColo
   for (int item = 0;;) {
     DrawItems(menu, box, item, colours);
     const Key key = KeyboardRead();
-    if (key == kKeyEnter || key == kKeyEsc || FunctionKeyNumber(key) != 0) return {key, menu[item]};
+    if (key == kKeyEnter || EndsScreen(key)) return {key, menu[item]};
     if (const int named = ItemNamedBy(key); named >= 0 && named < std::ssize(menu)) {
       DrawItems(menu, box, named, colours);
       return {kKeyEnter, menu[named]};
@@ -73,7 +73,7 @@ MenuChoice PrintMenu(const std::vector<Menu>& menus, const PrintColours& colours
   for (bool in_submenu = false;; in_submenu = true) {
     const auto [key, item] = RunMenu(*menu, box, title, colours);
     if (key == kKeyEsc) return {in_submenu ? PrintAction::kNone : PrintAction::kLeave};
-    if (key != kKeyEnter) return {.exit_key = FunctionKeyNumber(key)};
+    if (key != kKeyEnter) return {.exit_key = ExitKeyOf(key)};
     if (item.code <= 0) return {static_cast<PrintAction>(-item.code), item.text};
     menu = &menus[item.code - 1];
     box = SubmenuBox(box, *menu);

@@ -7,13 +7,14 @@
 #include "platform/keyboard.h"
 #include "proposal/config/colours.h"
 #include "proposal/config/screen_texts.h"
+#include "proposal/kzprint.h"
 
 namespace zarpo::proposal {
 
 struct MenuChoice {
   PrintAction action = PrintAction::kNone;
   std::string title;  // The text of the item chosen.
-  int exit_key = 0;   // The number of the function key that ended the menu.
+  ExitKey exit_key;
 };
 
 // Esc chooses kLeave in the first menu, and nothing in a submenu. The boxes stay on the screen.

@@ -15,7 +15,7 @@ FileNameAnswer AskFileName(std::string proposed, const PrintColours& colours) {
   const Key key = EditField({.at = {11, 31}, .width = 21, .attribute = colours.screen}, proposed);
   ScreenRestore(before);
 
-  FileNameAnswer answer{.exit_key = FunctionKeyNumber(key)};
+  FileNameAnswer answer{.exit_key = ExitKeyOf(key)};
   if (key != kKeyEsc && key != kKeyF10) answer.name = proposed;
   return answer;
 }

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "proposal/config/colours.h"
+#include "proposal/kzprint.h"
 
 namespace zarpo::proposal {
 
 struct FileNameAnswer {
   std::optional<std::string> name;  // Nothing when the agent cancelled.
-  int exit_key = 0;                 // The number of the function key that ended the field.
+  ExitKey exit_key;
 };
 
 FileNameAnswer AskFileName(std::string proposed, const PrintColours& colours);

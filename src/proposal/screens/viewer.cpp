@@ -83,14 +83,14 @@ void DrawKeyLine(const Report& report, Viewport view, Attribute attribute) {
 
 }  // namespace
 
-int ReportViewer(const Report& report, std::string_view title, const PrintColours& colours) {
+ExitKey ReportViewer(const Report& report, std::string_view title, const PrintColours& colours) {
   DrawSingleBox(kFrame, colours.viewer_frame, colours.screen);
   WriteTitle(kFrame, title, colours.viewer_title);
   for (Viewport view;;) {
     DrawKeyLine(report, view, colours.emphasis);
     DrawText(report, view, colours);
     const Key key = KeyboardRead();
-    if (key == kKeyEsc || FunctionKeyNumber(key) != 0) return FunctionKeyNumber(key);
+    if (EndsScreen(key)) return ExitKeyOf(key);
     view = MovedBy(key, report, view);
   }
 }

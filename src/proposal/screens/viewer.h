@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "proposal/config/colours.h"
+#include "proposal/kzprint.h"
 #include "proposal/lines.h"
 
 namespace zarpo::proposal {
@@ -16,7 +17,7 @@ struct Report {
   int fixed_lines = 0, column_count = 0;
 };
 
-// Gives the number of the function key, or 0. The frame stays on the screen.
-int ReportViewer(const Report& report, std::string_view title, const PrintColours& colours);
+// The frame stays on the screen.
+ExitKey ReportViewer(const Report& report, std::string_view title, const PrintColours& colours);
 
 }  // namespace zarpo::proposal

@@ -161,7 +161,7 @@ Result<AssembledText> BuildText(std::string_view product, std::string_view repor
   std::optional<AssembledText> text = AssembleText(*sources, fields);
   if (!text) {
     const std::string path = ReportFileName(product, kParagraphsSuffix);
-    return Problem{FileExists(path) ? kDamaged : kCannotRead, path};
+    return FileProblem{FileExists(path) ? kDamaged : kCannotRead, path};
   }
   std::string copy;
   for (const Lines& block : *text) copy += JoinLines(block);
