@@ -58,9 +58,17 @@ std::string SetPrinterColor(const PrinterModel& printer, int colour, int drawing
 }
 
 std::string ResetPrinterColor(const PrinterModel& printer) {
-  // By HeadingColours.
-  constexpr std::string_view kResets[] = {"", "\033r0", "\033b", "\033&v0S"};
-  return std::string(kResets[static_cast<int>(printer.heading_colours)]);
+  switch (printer.heading_colours) {
+    case HeadingColours::kRibbon:
+      return "\033r0";
+    case HeadingColours::kSixBitRibbon:
+      return "\033b";
+    case HeadingColours::kPalette:
+      return "\033&v0S";
+    case HeadingColours::kNone:
+      return "";
+  }
+  return "";
 }
 
 // On a screen of two colours every entry goes to index 1, which keeps the last of them: black.

@@ -84,8 +84,8 @@ std::uint64_t PrintedHash(const Page& page, int printer) {
   return Fnv1a(run.Printed());
 }
 
-// These were recorded from the printing code as it stood before its printers became one table, and
-// pin it so that reorganising it cannot change a byte. The tests beside this one are worked out
+// These were taken from the program's own output, not worked out: they pin the printed bytes, so
+// that reorganising the printing code cannot change one. The tests beside this one are worked out
 // from the printers' command languages; this one only says "unchanged".
 struct Recorded {
   int printer;
