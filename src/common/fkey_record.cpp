@@ -6,7 +6,7 @@
 namespace zarpo {
 
 FKeyRecord DecodeFKeyRecord(std::string_view line) {
-  return {.label = std::string(Slice(line, 6, 10)),
+  return {.label = FitLeft(Slice(line, 6, 10), 10),
           .ends_proposal = LeadingNumber(Slice(line, 18, 1)) != 0};
 }
 

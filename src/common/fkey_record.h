@@ -1,7 +1,6 @@
 // The installed labels of the function keys.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,8 +11,8 @@ constexpr std::string_view kFKeyFile = "SYSCTL\\KZSYS.KFM";
 // The file has one line for each of F1 to F10.
 constexpr int kFunctionKeys = 10;
 
+// One line of the file, as it is shown: the columns that a short line lacks read as blanks.
 struct FKeyRecord {
-  static constexpr std::size_t kSize = 21;  // With the line end.
   std::string label;
   bool ends_proposal = false;  // Whether the key may end the proposal printer.
 };

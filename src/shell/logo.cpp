@@ -1,5 +1,6 @@
 #include "shell/logo.h"
 
+#include "common/shown_lines.h"
 #include "common/text.h"
 #include "common/windows/boxes.h"
 #include "platform/clock.h"
@@ -44,7 +45,7 @@ Window OpenZoomed(WindowKit& kit, int rows, int columns, Slot slot) {
 std::string VersionLine() {
   constexpr int kLongestVersion = 36;
   const FileContents file = ReadFile("SYSCTL\\VERSION.CTL");
-  const std::vector<std::string_view> lines = SplitLines(file.bytes);
+  const std::vector<std::string> lines = ShownLines(file.bytes);
   if (lines.empty()) return "  " + Repeat('*', 30);
   return "  " + std::string(UpTo(Left(lines[0], kLongestVersion), '\0')) + "  ";
 }

@@ -4,6 +4,7 @@
 #include "common/items.h"
 #include "common/number_picture.h"
 #include "common/numbers.h"
+#include "common/shown_lines.h"
 #include "tests/support/pc.h"
 
 namespace zarpo::test {
@@ -55,6 +56,31 @@ TEST(Numbers, LeadingNumberStopsAtTheFirstOtherCharacter) {
       {" 12abc", 12}, {"-.5", -0.5}, {"+7", 7}, {"1,000", 1}, {"ALL", 0}, {"inf", 0}, {"", 0},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(LeadingNumber(text), expected) << text;
+}
+
+TEST(ShownLines, ReadAFileAsItsEditorShowsIt) {
+  using testing::ElementsAre;
+  EXPECT_THAT(ShownLines("\xEF\xBB\xBF"
+                         "ab\tc\r\n\t\r\n1234567\t8\nx\x1A"
+                         "ignored"),
+              ElementsAre("ab      c", "        ", "1234567 8", "x"));
+  EXPECT_THAT(ShownLines("ab\xEF\xBB\xBF"), ElementsAre("ab\xEF\xBB\xBF"));
+}
+
+TEST(ShownLines, PutACharacterWhereItIsShown) {
+  const struct {
+    std::string_view line;
+    int column;
+    std::string_view written;
+  } cases[] = {
+      {"abcdef", 2, "abXdef"}, {"ab", 4, "ab  X"},        {"", 0, "X"},
+      {"a\tb", 4, "a   X\tb"}, {"a\tb", 7, "a      Xb"},  {"a\tb", 0, "X\tb"},
+      {"\t\tb", 9, "\t X\tb"}, {"\t\t", 20, "\t\t    X"}, {"abcdefghij\tk", 10, "abcdefghijX\tk"},
+  };
+  for (const auto& [line, column, written] : cases) {
+    EXPECT_EQ(PutShownCharacter(line, column, 'X'), written) << line << ' ' << column;
+    EXPECT_EQ(ExpandTabs(written).substr(column, 1), "X") << line << ' ' << column;
+  }
 }
 
 TEST(Numbers, HalvesRoundToEvenAndNothingOverflows) {

@@ -57,6 +57,20 @@ TEST_F(ProposalScreens, AFunctionKeyEndsTheProgramFromAnyScreenIfItMay) {
   }
 }
 
+TEST_F(ProposalScreens, ReadsTheKeysAsAnEditorShowsThem) {
+  std::string keys =
+      "\xEF\xBB\xBF"
+      "F1\t\t  1\n";
+  for (int key = 2; key <= 10; ++key) keys += key == 5 ? "F5\n" : Format("F%d\t\t  1\n", key);
+  pc.Put(kFKeyFile, keys);
+  Start("");
+  pc.Press("F5");
+  EXPECT_EQ(pc.TakeBeeps(), 2);
+  pc.Press("F1");
+  EXPECT_EQ(pc.ExitCode(), 0);
+  EXPECT_EQ(block.nav_code(), NAV_SCREENS);
+}
+
 // Only a function key travels on, as the NavCode of the program that it may end.
 TEST(ExitKeys, EscAndTheFunctionKeysEndAScreen) {
   for (const auto& [key, ends, nav_code] : {std::tuple(kKeyEsc, true, NAV_NONE),

@@ -1,5 +1,7 @@
-// The installed lists of categories, products and printers: one record a line, in fixed columns.
-// A line's length affects that line alone, and the last line needs no line end.
+// The installed lists of categories, products and printers: one record a line, in fixed columns,
+// read as the user's editor shows them. A line's length affects that line alone: the columns that
+// it lacks read as blanks, and only a line too short to say what it names is skipped. The last
+// line needs no line end.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "common/screen_config.h"
+#include "platform/files.h"
 
 namespace zarpo::frontend::menu {
 
@@ -30,24 +33,53 @@ struct PrinterLine {
   std::string type_code;
   std::string modes;  // Condensed, standard and wide; a blank for each that is not offered.
   bool chosen = false;
-  std::size_t line = 0;  // Where it stands among the lines of the file.
+  std::size_t offset = 0, size = 0;  // Where the line stands in the file, without its line end.
 };
+
+// How a list's lines are laid out.
+struct ListFormat {
+  std::string_view file;
+  int width;               // The columns of all the fields.
+  int naming_width;        // A shorter line names no record.
+  std::string_view names;  // What those columns hold, for the log.
+};
+
+inline constexpr ListFormat kCategoryList{kCategoryFile, 12, 2, "the category's code"};
+inline constexpr ListFormat kProductList{kProductFile, 86, 3, "the product's name"};
+inline constexpr ListFormat kPrinterList{kPrinterFile, 21, 16, "the printer's type"};
+
+// One for each line of a list, so that a product's index stays its line's; nothing for a line
+// that names no record.
+template <typename Record>
+using ListLines = std::vector<std::optional<Record>>;
+
+// The numbers, from 1, of the lines that name no record.
+template <typename Record>
+std::vector<int> SkippedLines(const ListLines<Record>& lines) {
+  std::vector<int> skipped;
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    if (!lines[line]) skipped.push_back(static_cast<int>(line) + 1);
+  }
+  return skipped;
+}
 
 // The printer list as the file holds it, so that rewriting it changes nothing but the marks.
 struct PrinterFile {
-  std::vector<std::string> text;   // Every line as it was read, without its line end.
+  std::string bytes;
   std::vector<PrinterLine> lines;  // Those that hold a printer, in file order.
+  std::vector<int> skipped;        // The numbers of the others.
 };
 
-// A line too short for the fields is no category.
-std::vector<CategoryLine> DecodeCategories(std::string_view bytes);
-
-// One for each line, so that a product's index stays its line's; a line too short is none.
-std::vector<std::optional<ProductLine>> DecodeProducts(std::string_view bytes);
-
+ListLines<CategoryLine> DecodeCategories(std::string_view bytes);
+ListLines<ProductLine> DecodeProducts(std::string_view bytes);
 PrinterFile DecodePrinters(std::string_view bytes);
 
-// Each line as it was read, with the printers' marks as they are now.
+// "Skipped line 3 of SYSCTL\PRINTER.CTL: ..." and why.
+std::string SkippedLineText(std::string_view file, int line, std::string_view why);
+
+void NoteSkippedLines(const LogFile& log, const ListFormat& list, const std::vector<int>& lines);
+
+// The file with the printers' marks as they are now.
 std::string EncodePrinters(const PrinterFile& file);
 
 PrinterType TypeOf(const PrinterLine& printer);

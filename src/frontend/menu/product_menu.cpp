@@ -44,6 +44,21 @@ void SettleMonitorType(Settings& settings, const Arguments& arguments) {
   }
 }
 
+// Up to the tenth category: the lines after it are not read.
+std::vector<CategoryLine> ReadCategories(std::string_view bytes, const LogFile& log) {
+  ListLines<CategoryLine> lines = DecodeCategories(bytes);
+  std::vector<CategoryLine> categories;
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    if (!lines[line]) continue;
+    categories.push_back(std::move(*lines[line]));
+    if (std::ssize(categories) < kMostCategories) continue;
+    lines.resize(line + 1);
+    break;
+  }
+  NoteSkippedLines(log, kCategoryList, SkippedLines(lines));
+  return categories;
+}
+
 Catalogue LoadCatalogue(const LogFile& log) {
   const FileContents categories = ReadFile(kCategoryFile), products = ReadFile(kProductFile);
   const struct {
@@ -61,14 +76,12 @@ Catalogue LoadCatalogue(const LogFile& log) {
     log.Write(failure.text);
     return {failure.exit_code};
   }
-  Catalogue catalogue{0, DecodeCategories(categories.bytes), DecodeProducts(products.bytes)};
-  if (std::ssize(catalogue.categories) > kMostCategories) {
-    catalogue.categories.resize(kMostCategories);
-  }
+  Catalogue catalogue{0, ReadCategories(categories.bytes, log), DecodeProducts(products.bytes)};
   if (std::ssize(catalogue.products) > kMostProducts) {
     log.Write(Format("Skipped the products after the first %d....", kMostProducts));
     catalogue.products.resize(kMostProducts);
   }
+  NoteSkippedLines(log, kProductList, SkippedLines(catalogue.products));
   return catalogue;
 }
 
@@ -82,8 +95,9 @@ void AddProducts(BarMenu& menu, const Catalogue& catalogue, const LogFile& log) 
     const ProductLine& product = *catalogue.products[index];
     const auto category = std::ranges::find(categories, product.category, &CategoryLine::code);
     if (category == categories.end()) {
-      log.Write("Skipped product " + product.name + " of unknown category " + product.category +
-                "....");
+      log.Write(
+          SkippedLineText(kProductFile, index + 1,
+                          "product " + product.name + " of unknown category " + product.category));
       continue;
     }
     BarMenuAddItem(menu, {.text = product.text, .description = product.description, .value = index},

@@ -1,6 +1,6 @@
 #include "frontend/screens/fkey_bar.h"
 
-#include "common/bytes.h"
+#include "common/shown_lines.h"
 #include "common/text.h"
 #include "frontend/screens/palette.h"
 
@@ -17,14 +17,16 @@ Position NamePosition(int index) {
 
 std::optional<FKeyLabels> LoadFKeyLabels(const LogFile& log) {
   const FileContents file = ReadFile(kFKeyFile);
-  ByteReader in(file.bytes);
-  FKeyLabels labels;
-  for (std::string& label : labels) {
-    label = UpTo(DecodeFKeyRecord(in.Bytes(FKeyRecord::kSize)).label, '\0');
+  const std::vector<std::string> lines = ShownLines(file.bytes);
+  if (!file || std::ssize(lines) < kFunctionKeys) {
+    log.Write(file.opened() ? "Can't read KZSYS.KFM file\n" : "Can't open KZSYS.KFM\n");
+    return std::nullopt;
   }
-  if (in.ok()) return labels;
-  log.Write(file.opened() ? "Can't read KZSYS.KFM file\n" : "Can't open KZSYS.KFM\n");
-  return std::nullopt;
+  FKeyLabels labels;
+  for (int key = 0; key < kFunctionKeys; ++key) {
+    labels[key] = UpTo(DecodeFKeyRecord(lines[key]).label, '\0');
+  }
+  return labels;
 }
 
 FKeyBar draw_fkey_bar(WindowKit& kit, const FKeyLabels& labels) {

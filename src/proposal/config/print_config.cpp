@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "common/shown_lines.h"
 #include "common/text.h"
 
 namespace zarpo::proposal {
@@ -17,7 +18,7 @@ ScreenConfig LoadScreenConfig() {
 }
 
 std::optional<ExitFlags> DecodeExitFlags(std::string_view text) {
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const std::vector<std::string> lines = ShownLines(text);
   if (std::ssize(lines) < kFunctionKeys) return std::nullopt;
   ExitFlags flags;
   for (int i = 0; i < kFunctionKeys; ++i) flags[i] = DecodeFKeyRecord(lines[i]).ends_proposal;

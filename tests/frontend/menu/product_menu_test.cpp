@@ -70,25 +70,28 @@ TEST(ProductMenu, CopesWithOverfullLists) {
   EXPECT_THAT(pc.Log(), testing::AllOf(HasSubstr("ORPHAN"), HasSubstr("first 47")));
 }
 
-TEST(ProductMenu, ReadsItsFilesLineByLine) {
+TEST(ProductMenu, ReadsItsFilesLineByLineAndNotesTheLinesItSkips) {
   MenuPc pc;
-  pc.Put(kCategoryFile, "WLWhole^Life.\r\nTMTerm      ..\r\nUL^Universal");
+  pc.Put(kCategoryFile, "\xEF\xBB\xBFWLWhole^Life.\r\nTM\tTerm\r\nX\r\nUL^Universal");
   std::string last = ProductRow("UL", "UNI", "^Universal life", "Flexible");
   last.resize(last.size() - kLineEnd.size());
-  pc.Put(kProductFile, ProductRow("TM", "T10", "^Ten") + "TMSHORT\r\n" +
+  pc.Put(kProductFile, ProductRow("TM", "T10", "^Ten") + "TM\r\nXXNOPE\r\n" +
                            ProductRow("WL", "ORDINARY", "^Ordinary") + last);
   pc.StartMenu();
   pc.Press("Right Right Down");
   EXPECT_EQ(ScreenText({0, 0, 4, 40}),
-            " WholeLife Term       Universal  Setup  \n"
+            " WholeLife       Term Universal  Setup  \n"
             "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓╔═══════════════╗▓\n"
             "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓║Universal life ║░\n"
             "▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓╚═══════════════╝░\n");
   EXPECT_EQ(pc.BottomRow(), "Flexible");
   pc.Press("Enter");
-  EXPECT_EQ(pc.ExitCode(), 103);
+  EXPECT_EQ(pc.ExitCode(), 104);
   EXPECT_STREQ(pc.link.product_name.data(), "UNI");
-  EXPECT_EQ(pc.Log(), "");
+  EXPECT_EQ(pc.Log(),
+            "Skipped line 3 of SYSCTL\\PRODUCT.CTL: it ends before the category's code...."
+            "Skipped line 2 of SYSCTL\\PRODMENU.CTL: it ends before the product's name...."
+            "Skipped line 3 of SYSCTL\\PRODMENU.CTL: product NOPE of unknown category XX....");
 }
 
 TEST(ProductMenu, EndsWhenAMenuFileFails) {

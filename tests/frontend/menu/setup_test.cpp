@@ -109,31 +109,47 @@ TEST(PrinterScreen, PicksAPrinterWithOneOfItsModes) {
             "Matrix         3 CSW1\r\n");
 }
 
-TEST(PrinterScreen, ReadsAListEditedByHandLineByLine) {
+TEST(PrinterScreen, ReadsAListEditedByHandLineByLineAndChangesOnlyItsMarks) {
   MenuPc pc;
   pc.Put(kPrinterFile,
+         "\xEF\xBB\xBF"
          "Laser          01CS 0\r\n"
          "Daisy           5 S 1 \n"
          "no printer\r\n"
+         "Wheel          05 S\r\n"
+         "Tabbed\t       07CS\t\r\n"
          "Matrix         3 CSW0");
   pc.StartMenu();
   pc.Type("sp");
   EXPECT_EQ(ScreenText({8, 37, 1, 5}), "Daisy\n");
   pc.Press("Enter");
-  EXPECT_EQ(ScreenText({9, 44, 5, 21}),
+  EXPECT_EQ(ScreenText({9, 44, 7, 21}),
             "╔═ Printer Options ═╗\n"
             "║A - Laser          ║\n"
             "║B - Daisy          ║\n"
-            "║C - Matrix         ║\n"
+            "║C - Wheel          ║\n"
+            "║D - Tabbed         ║\n"
+            "║E - Matrix         ║\n"
             "╚═══════════════════╝\n");
-  pc.Type("cc");
+  pc.Type("d");
+  EXPECT_EQ(ScreenText({15, 55, 3, 22}),
+            "╔═ Printing Options ═╗\n"
+            "║A - Condensed       ║\n"
+            "║B - Standard        ║\n");
+  pc.Type("b");
   pc.Press("Alt-F1");
-  EXPECT_EQ(pc.SavedConfig().printer_type, PrinterType::kEpson);
+  EXPECT_EQ(pc.SavedConfig().printer_type, PrinterType{7});
+  EXPECT_EQ(pc.SavedConfig().print_mode, PrintMode::kStandard);
   EXPECT_EQ(pc.Get(kPrinterFile),
+            "\xEF\xBB\xBF"
             "Laser          01CS 0\r\n"
-            "Daisy           5 S 0 \r\n"
+            "Daisy           5 S 0 \n"
             "no printer\r\n"
-            "Matrix         3 CSW1\r\n");
+            "Wheel          05 S 0\r\n"
+            "Tabbed\t       07CS 1\t\r\n"
+            "Matrix         3 CSW0");
+  EXPECT_EQ(pc.Log(),
+            "Skipped line 3 of SYSCTL\\PRINTER.CTL: it ends before the printer's type....");
 }
 
 TEST(PrinterScreen, SavesNothingOnEscOrF10OrFromAnEmptyList) {

@@ -80,7 +80,7 @@ TEST_F(InputScreens, AMissingOrShortFileIsLoggedAndEndsTheProgram) {
       {"TEST.PDF\\MVHELP.CTL", kMissing, "Can't open TEST.PDF\\MVHELP.CTL"},
       {"TEST.PDF\\COLUMN.CTL", 335, "Can't Read .COL file"},
       {"SYSCTL\\KZSYS.KFM", kMissing, "Can't open KZSYS.KFM"},
-      {"SYSCTL\\KZSYS.KFM", 209, "Can't read KZSYS.KFM file"},
+      {"SYSCTL\\KZSYS.KFM", 189, "Can't read KZSYS.KFM file"},
   };
   for (const auto& [file, size, logged] : kCases) {
     Install();
