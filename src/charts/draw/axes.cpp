@@ -39,6 +39,15 @@ PlotRows PlotAreaRows(const Drawing& drawing) {
   return drawing.sheet.two_to_a_page ? LeaveRoomForText(drawing, rows) : rows;
 }
 
+int RowUnderTexts(const Drawing& drawing) {
+  if (drawing.view.legend_pos == LegendPos::kTop) {
+    // The lower half of a page has no legend.
+    return drawing.pass.half == PrintHalf::kLower ? 0 : LowestRowOfTopLegend(drawing) + 1;
+  }
+  // Else the prompt has the first line of the screen.
+  return drawing.pass.on_paper ? 0 : RoundToInt(TopOfRow(drawing, 1));
+}
+
 int LabelStep(int row_count, int most_labels) {
   int step = 1;
   while (RoundToInt(static_cast<float>(row_count) / step) > most_labels) ++step;

@@ -23,6 +23,10 @@ struct PlotRows {
 // What the prompt line, a legend in rows and the labels leave of the height.
 PlotRows PlotAreaRows(const Drawing& drawing);
 
+// The first row under the texts that stand over the plot: a legend in rows at the top or, on the
+// screen, the prompt line. 0 when there are none.
+int RowUnderTexts(const Drawing& drawing);
+
 // The least step from one labelled row to the next that gives about so many labels, or fewer.
 int LabelStep(int row_count, int most_labels);
 

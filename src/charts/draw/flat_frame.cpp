@@ -61,7 +61,8 @@ FlatPlot LayOutFlatPlot(const Drawing& drawing) {
   const int right = RoundToInt(2 * half_width - 1 - (view.scale_right ? scale_room : margin));
   const auto [top, bottom] = PlotAreaRows(drawing);
   const float slot_width = static_cast<float>(right - left) / (point_mode ? rows - 1 : rows + 1);
-  return {left, right, top, bottom, slot_width, point_mode, LabelStep(rows, kMostRowLabels)};
+  const int label_step = LabelStep(rows, kMostRowLabels);
+  return {left, right, top, bottom, slot_width, point_mode, label_step, RowUnderTexts(drawing)};
 }
 
 int RowX(const FlatPlot& plot, int row) {

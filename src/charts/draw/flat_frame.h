@@ -10,6 +10,7 @@ struct FlatPlot {
   float slot_width;  // From one row to the next.
   bool point_mode;   // The first and the last row lie on the frame, not a slot inside it.
   int label_step;
+  int under_texts;  // The first row below the texts that stand over the plot.
 };
 
 FlatPlot LayOutFlatPlot(const Drawing& drawing);

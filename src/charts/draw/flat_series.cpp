@@ -25,7 +25,18 @@ float Rise(const Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
 float FootValue(const Scale& scale) { return std::max(scale.min, 0.0f); }
 
 // What runs off the scale shows it by standing a little outside the frame, clear of the labels.
-int HoldUnderTop(const FlatPlot& plot, int y) { return y < plot.top - 4 ? plot.top - 6 : y; }
+constexpr int kOverTheTop = 6;
+
+// The highest row that the series may take. Where a column standing out of the frame would reach
+// the texts over the plot, as on the sheets of 200 rows, nothing may reach them. The taller sheets
+// leave room enough between.
+int Ceiling(const FlatPlot& plot) {
+  return plot.top - kOverTheTop < plot.under_texts ? plot.under_texts : 0;
+}
+
+int HoldUnderTop(const FlatPlot& plot, int y) {
+  return std::max(y < plot.top - 4 ? plot.top - kOverTheTop : y, Ceiling(plot));
+}
 
 int Lowest(const Scale& scale, const FlatPlot& plot) {
   return scale.min > 0 ? plot.bottom : plot.bottom + 4;
@@ -79,10 +90,13 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
 }
 
 void DrawCurve(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) {
-  // A line stands a pixel above where the top of a column would, and is held as that is.
+  // A line stands a pixel above where the top of a column would, and is held as that is. It is
+  // three pixels thick, and its markers reach farther still.
+  const int reach = drawing.inks.in_colour ? 1 : kMarkerReach;
   const auto point = [&](int row, int shift) {
     const int y = RoundToInt(plot.bottom - 1 - Rise(drawing, plot, drawn, row));
-    return Point{RowX(plot, row), HoldToPlot(drawing.scale, plot, y + 1) - 1 + shift};
+    const int held = std::max(HoldToPlot(drawing.scale, plot, y + 1) - 1, Ceiling(plot) + reach);
+    return Point{RowX(plot, row), held + shift};
   };
   const int colour = drawing.inks.in_colour ? drawn.colour : kWhite;
   for (int row = 2; row <= drawing.row_count(); ++row) {

@@ -18,44 +18,54 @@ struct KeyPatch {
   Point corner, opposite;
 };
 
-float TopOfRow(const Drawing& drawing, int row) {
-  return static_cast<float>(row * drawing.sheet.base_height) / TextRows(drawing);
-}
-
 int LegendColour(const Drawing& drawing) { return drawing.inks.with_frame ? kWhite : kBlack; }
 
 Point TextBeside(const KeyPatch& key) { return {key.opposite.x + 6, key.corner.y + 7}; }
 
+// Where there is no colour, a line is known by its marker.
+bool HasMarkerKey(const Drawing& drawing, const DrawnSeries& drawn) {
+  return !drawing.inks.in_colour && drawn.kind == GraphType::kLine && !drawing.view.three_d;
+}
+
+Point CentreOf(const KeyPatch& key) {
+  return {RoundToInt((key.corner.x + key.opposite.x) / 2.0f),
+          RoundToInt((key.corner.y + key.opposite.y) / 2.0f)};
+}
+
 void DrawLegendKey(Drawing& drawing, const DrawnSeries& drawn, const KeyPatch& key) {
   Canvas& canvas = drawing.canvas;
-  if (!drawing.inks.in_colour && drawn.kind == GraphType::kLine && !drawing.view.three_d) {
-    const Point centre{RoundToInt((key.corner.x + key.opposite.x) / 2.0f),
-                       RoundToInt((key.corner.y + key.opposite.y) / 2.0f)};
-    DrawMarker(canvas, drawn.rank, centre);
+  if (HasMarkerKey(drawing, drawn)) {
+    DrawMarker(canvas, drawn.rank, CentreOf(key));
     return;
   }
   canvas.FillRectangle(key.corner, key.opposite, drawing.BrushOf(drawn));
   canvas.DrawRectangle(key.corner, key.opposite, LegendColour(drawing));
 }
 
-void DrawRowLegend(Drawing& drawing, int first_row) {
+// The key of a position of the line-up in a legend in rows whose first row of text is given.
+KeyPatch RowKey(const Drawing& drawing, int first_row, int position) {
   const View& view = drawing.view;
   const Sheet& sheet = drawing.sheet;
   const float share = view.legend_style == kWideStyle ? 0.5f : 0.325f;
   const int key_height = sheet.base_height < 300 ? 5 : 10;
   // Pixel text hangs below its key, and the last row of it has to stay on the sheet.
   const int shift = sheet.two_to_a_page && first_row > 0 ? -1 : 1;
+  const int row = first_row + position / view.legend_style, place = position % view.legend_style;
+  const Point corner{RoundToInt(sheet.width * 0.02f + sheet.width * place * share),
+                     RoundToInt(sheet.half_top + TopOfRow(drawing, row) + shift)};
+  return {corner, {corner.x + kKeyWidth, corner.y + key_height}};
+}
+
+void DrawRowLegend(Drawing& drawing, int first_row) {
   for (int position = 0; position < drawing.series_count(); ++position) {
     const DrawnSeries& drawn = drawing.line_up[position];
-    const LegendEntry entry = RowLegendEntry(view, *drawn.series, position);
-    const int row = first_row + entry.at.row, place = position % view.legend_style;
-    const Point corner{RoundToInt(sheet.width * 0.02f + sheet.width * place * share),
-                       RoundToInt(sheet.half_top + TopOfRow(drawing, row) + shift)};
-    const KeyPatch key{corner, {corner.x + kKeyWidth, corner.y + key_height}};
+    const LegendEntry entry = RowLegendEntry(drawing.view, *drawn.series, position);
+    const int row = first_row + entry.at.row;
+    const KeyPatch key = RowKey(drawing, first_row, position);
     DrawLegendKey(drawing, drawn, key);
 
     if (!drawing.inks.with_frame) continue;
-    if (sheet.two_to_a_page) {
+    if (drawing.sheet.two_to_a_page) {
       DrawText(drawing, TextBeside(key), entry.text);
     } else {
       drawing.canvas.WriteText({row, entry.at.column}, entry.text, kWhite);
@@ -129,9 +139,27 @@ int LegendRowsAt(const Drawing& drawing, LegendPos pos) {
   return drawing.view.legend_pos == pos ? LegendRowCount(drawing.view, drawing.series_count()) : 0;
 }
 
+int LowestRowOfTopLegend(const Drawing& drawing) {
+  int lowest = -1;
+  for (int position = 0; position < drawing.series_count(); ++position) {
+    const KeyPatch key = RowKey(drawing, 0, position);
+    const int row = position / drawing.view.legend_style;
+    const bool marker = HasMarkerKey(drawing, drawing.line_up[position]);
+    const int key_foot = marker ? CentreOf(key).y + kMarkerReach : key.opposite.y;
+    const int text_foot = drawing.sheet.two_to_a_page ? LowestRowOfText(drawing, TextBeside(key).y)
+                                                      : RoundToInt(TopOfRow(drawing, row + 1)) - 1;
+    lowest = std::max({lowest, key_foot, text_foot});
+  }
+  return lowest;
+}
+
 int TextRows(const Drawing& drawing) {
   if (drawing.sheet.two_to_a_page) return drawing.sheet.base_height / kPixelTextHeight;
   return GeometryOf(CurrentVideoMode()).text_rows;
+}
+
+float TopOfRow(const Drawing& drawing, int row) {
+  return static_cast<float>(row * drawing.sheet.base_height) / TextRows(drawing);
 }
 
 LegendEntry RowLegendEntry(const View& view, const Series& series, int position) {

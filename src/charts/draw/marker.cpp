@@ -8,7 +8,7 @@
 namespace zarpo::charts {
 namespace {
 
-constexpr int kReach = 4, kSize = 2 * kReach + 1;
+constexpr int kSize = 2 * kMarkerReach + 1;
 
 // "#" is white, "." is black, and a blank leaves what is there.
 // clang-format off
@@ -31,7 +31,7 @@ void DrawMarker(Canvas& canvas, int shape, Point centre) {
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const char dot = kShapes[y][shape - 1][x];
-      const Point at{centre.x + x - kReach, centre.y + y - kReach};
+      const Point at{centre.x + x - kMarkerReach, centre.y + y - kMarkerReach};
       if (dot != ' ') canvas.DrawLine(at, at, dot == '#' ? kWhite : kBlack);
     }
   }

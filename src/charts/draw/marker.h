@@ -5,6 +5,9 @@
 
 namespace zarpo::charts {
 
+// From a marker's centre to its farthest dots, on every side.
+constexpr int kMarkerReach = 4;
+
 // Shapes count from 1 to 7.
 void DrawMarker(Canvas& canvas, int shape, Point centre);
 

@@ -10,9 +10,11 @@
 namespace zarpo::charts {
 namespace {
 
+constexpr int kRowsAboveFoot = 6;  // Of a glyph's 8, counted as often as each is drawn.
+
 void DrawCharacter(Drawing& drawing, Point at, char character) {
   const int repeat = drawing.sheet.text_scale;
-  int y = at.y - 6 * repeat;
+  int y = at.y - kRowsAboveFoot * repeat;
   // The font's zero has a stroke through it.
   for (const std::uint8_t row : Glyph(character == '0' ? 'O' : character, kPixelTextHeight)) {
     for (int i = 0; i < repeat; ++i, ++y) {
@@ -44,6 +46,10 @@ void DrawText(Drawing& drawing, Point at, std::string_view text, float slope) {
     if (at.x > -kUsualCharWidth) DrawCharacter(drawing, at, character);
     at = {at.x + drawing.sheet.char_width, RoundToInt(at.y - slope)};
   }
+}
+
+int LowestRowOfText(const Drawing& drawing, int y) {
+  return y + (kPixelTextHeight - kRowsAboveFoot) * drawing.sheet.text_scale - 1;
 }
 
 void DrawScaleLabel(Drawing& drawing, Point right_end, float value) {

@@ -16,6 +16,9 @@ constexpr int kUsualCharWidth = 9;
 // before it by the slope.
 void DrawText(Drawing& drawing, Point at, std::string_view text, float slope = 0);
 
+// The lowest row that text with its foot on row y takes: the descenders reach below the foot.
+int LowestRowOfText(const Drawing& drawing, int y);
+
 // Draws a value of the scale in the scale's unit, so that it ends just left of the point.
 void DrawScaleLabel(Drawing& drawing, Point right_end, float value);
 

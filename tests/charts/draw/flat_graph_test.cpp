@@ -97,6 +97,45 @@ TEST_F(FlatGraph, LinesAndAreasOffTheScaleStopNearTheFrameAsColumnsDo) {
   }
 }
 
+TEST_F(FlatGraph, OnAScreenOf200RowsWhatRunsOffTheScaleStaysClearOfTheTextsOverIt) {
+  // A row of text there is 8 pixels high, and the first one holds the legend, or when the legend
+  // is not at the top the prompt, which is written after the graph. Those rows must show what the
+  // same graph shows with values well inside the scale, and nothing under the prompt. Below them
+  // the values off the scale still stand out over the frame, which begins in row 12.
+  setup_.scale_max_specified = 1000;
+  const auto rows = [](int first, int last) {
+    std::vector<std::vector<int>> pixels;
+    for (int y = first; y <= last; ++y) {
+      pixels.emplace_back();
+      for (int x = 0; x < 640; ++x) pixels.back().push_back(Pixel(x, y));
+    }
+    return pixels;
+  };
+  const std::vector blank(8, std::vector(640, 0));
+  for (const int screen_code : {kScreenCga, kScreenEgaLow}) {
+    for (const GraphType type : {GraphType::kLine, GraphType::kBar, GraphType::kArea}) {
+      for (const LegendPos pos : {LegendPos::kTop, LegendPos::kNone}) {
+        view_ = {.screen_code = screen_code, .graph_type = type, .legend_pos = pos};
+        SetSeries({{400, 400, 400}});
+        Draw();
+        const auto low = rows(0, 7), low_gap = rows(8, 11);
+        EXPECT_EQ(low == blank, pos == LegendPos::kNone);
+        SetSeries({{5000, 5000, 5000}});
+        Draw();
+        const auto high = rows(0, 7);
+        std::vector<int> differing;
+        for (int y = 0; y < 8; ++y) {
+          if (high[y] != low[y]) differing.push_back(y);
+        }
+        const std::string name = std::to_string(screen_code) + static_cast<char>(type) +
+                                 std::to_string(static_cast<int>(pos));
+        EXPECT_EQ(differing, std::vector<int>{}) << name;
+        EXPECT_NE(rows(8, 11), low_gap) << name;
+      }
+    }
+  }
+}
+
 TEST_F(FlatGraph, BarsWithoutAnInsideStillShow) {
   std::vector<std::vector<float>> columns;
   for (int n = 1; n <= 7; ++n) columns.emplace_back(100, 100.0f * n);

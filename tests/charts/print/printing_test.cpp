@@ -154,6 +154,34 @@ TEST(Printing, TwoGraphsShareAPage) {
   EXPECT_EQ(paper.find('\f'), paper.size() - 1);
 }
 
+TEST(Printing, OnAHalfPageWhatRunsOffTheScaleStaysClearOfTheLegend) {
+  // A half page is drawn 200 rows high, a dot to a pixel. The legend's one row takes the rows 0 to
+  // 9: its keys begin in row 1 and its text, of the 8 by 8 font, in row 2. There the page must show
+  // what it shows when the values lie well inside the scale. Below, they differ.
+  const auto page = [](std::string_view type, double value) {
+    ChartRun run;
+    run.SetValues(40, [value](int, int) { return value; });
+    run.Define(1, {kPremiums, kCashValue},
+               {{item::kGraphType, std::string(type)},
+                {item::kLegendPos, "T"},
+                {item::kPageStyle, "2"},
+                {item::kOwnScale, "SPECIFIED"},
+                {item::kScaleMin, "0"},
+                {item::kScaleMax, "50000"}});
+    return Print(run, 6).pictures.at(0);
+  };
+  for (const std::string_view type : {"L", "B"}) {
+    const Dots high = page(type, 90000), low = page(type, 20000);
+    std::vector<int> differing;
+    for (int y = 0; y < 20; ++y) {
+      if (high.at(y) != low.at(y)) differing.push_back(y);
+    }
+    ASSERT_FALSE(differing.empty()) << type;
+    EXPECT_GE(differing.front(), 10) << type;
+    EXPECT_NE(InksOf(Dots(low.begin() + 2, low.begin() + 10)), std::set<int>{}) << type;
+  }
+}
+
 TEST(Printing, TheInkJetGetsItsColoursFromAScreenThatHasNone) {
   ChartRun run(Adapter::kEgaMono);
   run.SetSetting(8, "C");
