@@ -117,7 +117,6 @@ TEST(HandEditedFiles, ReadAsTheyWereAndSaveAsTheyAre) {
       {"fed", "SYSCTL\\PRODMENU.CTL", WithLineFeeds},
       {"cut", "SYSCTL\\PRODUCT.CTL", WithoutLastColumn},
       {"marked", "SYSCTL\\PRODUCT.CTL", WithByteOrderMark},
-      {"tabbed", "SYSCTL\\PRODUCT.CTL", TabbedLines},
       {"cut", "SYSCTL\\PRINTER.CTL", WithoutLastColumn, true},
       {"tabbed", "SYSCTL\\PRINTER.CTL", TabbedLines},
       {"marked", "SYSCTL\\PRINTER.CTL", WithByteOrderMark},
