@@ -24,18 +24,26 @@ int ToScreenAxis(int world, int origin, int extent, int pixels) {
   return static_cast<int>(std::clamp(pixel, -kFarthest, kFarthest));
 }
 
-// Calls plot(along, across, step) for the pixels of a line that are on the screen. It has one for
+// Of the pixels on one axis, both ends included.
+struct Range {
+  int first, last;
+};
+
+// Calls plot(along, across, step) for the pixels of a line that lie in the ranges. It has one for
 // each place along its longer axis; steps count from the start of the line.
 template <typename Plot>
-void WalkLine(Point from, Point to, int along_limit, int across_limit, Plot plot) {
+void WalkLine(Point from, Point to, Range along_range, Range across_range, Plot plot) {
   const int start = from.x;
   // Always walked the same way, so that the pixels do not depend on the direction.
   if (from.x > to.x) std::swap(from, to);
-  const int first = std::max(from.x, 0), last = std::min(to.x, along_limit - 1);
+  const int first = std::max(from.x, along_range.first), last = std::min(to.x, along_range.last);
   if (first > last) return;
   Slope slope(from, to, first);
   for (int along = first; along <= last; ++along, slope.Step()) {
-    if (slope.y() >= 0 && slope.y() < across_limit) plot(along, slope.y(), std::abs(along - start));
+    const int across = slope.y();
+    if (across >= across_range.first && across <= across_range.last) {
+      plot(along, across, std::abs(along - start));
+    }
   }
 }
 
@@ -62,6 +70,8 @@ void Canvas::SetWindow(Point top_left, Point bottom_right) {
   window_origin_ = top_left;
   window_extent_ = {bottom_right.x - top_left.x, bottom_right.y - top_left.y};
 }
+
+void Canvas::ClipAbove(int row) { first_row_ = std::clamp(ToPixel({0, row}).y, 0, height_); }
 
 std::uint8_t Canvas::InMode(int colour) const {
   return static_cast<std::uint8_t>(std::clamp(colour, 0, geometry_->colours - 1));
@@ -114,7 +124,7 @@ void Canvas::PlotLine(Point from, Point to, std::uint8_t colour, LineStyle style
   if (from.x == to.x && style == kSolidLine) {
     if (from.x < 0 || from.x >= width) return;
     const int last = std::min(std::max(from.y, to.y), height_ - 1);
-    for (int y = std::max(std::min(from.y, to.y), 0); y <= last; ++y) {
+    for (int y = std::max(std::min(from.y, to.y), first_row_); y <= last; ++y) {
       pixels[y * width + from.x] = colour;
     }
     return;
@@ -122,10 +132,11 @@ void Canvas::PlotLine(Point from, Point to, std::uint8_t colour, LineStyle style
   const auto plot = [=](int x, int y, int step) {
     if (style & 0x8000 >> step % 16) pixels[y * width + x] = colour;
   };
+  const Range columns{0, width - 1}, rows{first_row_, height_ - 1};
   if (std::abs(to.x - from.x) >= std::abs(to.y - from.y)) {
-    WalkLine(from, to, width, height_, plot);
+    WalkLine(from, to, columns, rows, plot);
   } else {
-    WalkLine({from.y, from.x}, {to.y, to.x}, height_, width,
+    WalkLine({from.y, from.x}, {to.y, to.x}, rows, columns,
              [=](int y, int x, int step) { plot(x, y, step); });
   }
 }
@@ -153,7 +164,7 @@ void Canvas::DrawRectangle(Point corner, Point opposite, int colour) {
 // whose two neighbours touch, so it is thin.
 void Canvas::PlotArc(const Ellipse& ellipse, double start, double end, std::uint8_t colour) {
   const auto plot = [&](Point at) {
-    if (Contains(at)) *Address(at) = colour;
+    if (Drawable(at)) *Address(at) = colour;
   };
   const double sweep = std::clamp(end - start, 0.0, 2 * std::numbers::pi);
   const double reach =

@@ -53,6 +53,10 @@ class Canvas {
   // From now on these world points are the screen's corners. Until then, points are pixels.
   void SetWindow(Point top_left, Point bottom_right);
 
+  // From now on nothing is drawn above this world row, text apart. A copy of the canvas draws on
+  // the same screen, so it can take a limit that the original does not.
+  void ClipAbove(int row);
+
   // Ignores the window. Outside the screen the colour is 0.
   int ReadPixel(Point at) const { return Contains(at) ? *Address(at) : 0; }
 
@@ -92,6 +96,7 @@ class Canvas {
   bool Contains(Point at) const {
     return at.x >= 0 && at.x < width_ && at.y >= 0 && at.y < height_;
   }
+  bool Drawable(Point at) const { return Contains(at) && at.y >= first_row_; }
   std::uint8_t* Address(Point at) const { return pixels_ + at.y * width_ + at.x; }
   std::uint8_t InMode(int colour) const;
   Point ToPixel(Point world) const;
@@ -106,6 +111,7 @@ class Canvas {
   std::uint8_t* pixels_;
   int width_, height_;
   Point window_origin_, window_extent_;  // The extent is 0 without a window.
+  int first_row_ = 0;                    // Of the pixels that may be drawn, from the top.
 };
 
 }  // namespace zarpo

@@ -98,7 +98,7 @@ Brush Canvas::TileBrush(std::span<const std::uint8_t> tile) const {
 void Canvas::FillColumn(int x, int top, int bottom, const Brush& brush) {
   std::uint8_t* const column = pixels_ + x;
   const int width = width_, last = std::min(bottom, height_ - 1);
-  for (int y = std::max(top, 0); y <= last; ++y) {
+  for (int y = std::max(top, first_row_); y <= last; ++y) {
     column[y * width] = brush.rows[y & (Brush::kSize - 1)][x & (Brush::kSize - 1)];
   }
 }
@@ -114,7 +114,7 @@ void Canvas::FillRows(int left, int right, int top, int bottom, const Brush& bru
   // Eight pixels at a time; the last eight may overlap those before them.
   std::uint8_t* const pixels = pixels_;
   const int width = width_, last = std::min(bottom, height_ - 1), tail = right - kStep + 1;
-  for (int y = std::max(top, 0); y <= last; ++y) {
+  for (int y = std::max(top, first_row_); y <= last; ++y) {
     const std::uint8_t* const pattern = brush.rows[y % kStep].data();
     std::uint8_t* const row = pixels + y * width;
     std::uint64_t eight = 0;
@@ -159,12 +159,12 @@ void Canvas::FillPolygon(std::initializer_list<Point> corners, const Brush& brus
 void Canvas::FloodFill(Point seed, const Brush& brush, int border) {
   seed = ToPixel(seed);
   const std::uint8_t wall = InMode(border);
-  if (!Contains(seed)) return;
+  if (!Drawable(seed)) return;
 
   std::vector<Run> runs;
   std::vector<bool> found(static_cast<std::size_t>(width_) * height_);  // By a run's left end.
   const auto find_runs = [&](int y, int left, int right) {
-    if (y < 0 || y >= height_) return;
+    if (y < first_row_ || y >= height_) return;
     const std::span<const std::uint8_t> row(Address({0, y}), width_);
     for (int x = left; x <= right; ++x) {
       if (row[x] == wall) continue;

@@ -89,6 +89,36 @@ TEST_F(Graphics, AWindowMovesAndScalesWhatIsDrawn) {
   EXPECT_EQ(Corner(6, 4), ".1..1.\n.1..1.\n.1111.\n......\n");
 }
 
+TEST_F(Graphics, ACopyClippedAboveARowDrawsAllElseAsBefore) {
+  const auto draw = [](Canvas& canvas) {
+    canvas.DrawLine({3, 0}, {40, 30}, 1);
+    canvas.DrawLine({50, 0}, {56, 30}, 2);
+    canvas.DrawLine({60, 0}, {60, 30}, 3, 0xC8C8);
+    canvas.DrawLine({62, 30}, {62, 0}, 4);
+    canvas.DrawEllipse({{90, 12}, 10, 1}, 5);
+    canvas.FillRectangle({110, 2}, {120, 20}, canvas.SolidBrush(6));
+    canvas.FillPolygon({{130, 0}, {150, 25}, {125, 25}}, canvas.SolidBrush(7));
+    canvas.DrawRectangle({160, 2}, {180, 20}, 8);
+    canvas.FloodFill({170, 15}, canvas.SolidBrush(9), 8);
+  };
+  Canvas canvas = Open(VideoMode::k640x480x16);
+  draw(canvas);
+  const std::string whole = Corner(200, 31);
+
+  Open(VideoMode::k640x480x16);
+  Canvas clipped = canvas;
+  clipped.ClipAbove(10);
+  draw(clipped);
+  std::string expected;
+  for (int y = 0; y < 10; ++y) expected += std::string(200, '.') + '\n';
+  EXPECT_EQ(Corner(200, 31), expected + whole.substr(expected.size()));
+  clipped.WriteText({0, 0}, "A", 15);
+  EXPECT_EQ(clipped.ReadCharacter({0, 0}), 'A');
+  // The original keeps its own limit.
+  canvas.DrawLine({300, 0}, {300, 0}, 15);
+  EXPECT_EQ(canvas.ReadPixel({300, 0}), 15);
+}
+
 TEST_F(Graphics, AFloodStaysInsideEverySectorAndFillsIt) {
   std::mt19937 random(1);
   std::uniform_real_distribution<float> angle(0.3F, 6.0F), aspect(0.3F, 1.0F);
