@@ -28,8 +28,9 @@ float FootValue(const Scale& scale) { return std::max(scale.min, 0.0f); }
 constexpr int kOverTheTop = 6;
 
 // The highest row that the series may take. Where a column standing out of the frame would reach
-// the texts over the plot, as on the sheets of 200 rows, nothing may reach them. The taller sheets
-// leave room enough between.
+// the texts over the plot, as on the sheets of 200 rows, nothing may reach them: columns and areas
+// are held under them, and what a line and its markers would draw higher is cut off. The taller
+// sheets leave room enough between.
 int Ceiling(const FlatPlot& plot) {
   return plot.top - kOverTheTop < plot.under_texts ? plot.under_texts : 0;
 }
@@ -90,24 +91,28 @@ void DrawColumns(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& draw
 }
 
 void DrawCurve(Drawing& drawing, const FlatPlot& plot, const DrawnSeries& drawn) {
-  // A line stands a pixel above where the top of a column would, and is held as that is. It is
-  // three pixels thick, and its markers reach farther still.
-  const int reach = drawing.inks.in_colour ? 1 : kMarkerReach;
+  // A line stands a pixel above where the top of a column would, and is held as that is. Where
+  // texts come close, it is held no higher than the ceiling, so that its middle row still shows,
+  // and no lower than a line at the top of the scale, which stands a pixel over the frame.
+  const int highest_middle = std::min(Ceiling(plot), plot.top - 1);
   const auto point = [&](int row, int shift) {
     const int y = RoundToInt(plot.bottom - 1 - Rise(drawing, plot, drawn, row));
-    const int held = std::max(HoldToPlot(drawing.scale, plot, y + 1) - 1, Ceiling(plot) + reach);
+    const int held = std::max(HoldToPlot(drawing.scale, plot, y + 1) - 1, highest_middle);
     return Point{RowX(plot, row), held + shift};
   };
+  // What of its thickness and its markers would reach the texts is cut off.
+  Canvas canvas = drawing.canvas;
+  canvas.ClipAbove(Ceiling(plot));
   const int colour = drawing.inks.in_colour ? drawn.colour : kWhite;
   for (int row = 2; row <= drawing.row_count(); ++row) {
     for (const int shift : {-1, 0, 1}) {
-      drawing.canvas.DrawLine(point(row - 1, shift), point(row, shift), colour);
+      canvas.DrawLine(point(row - 1, shift), point(row, shift), colour);
     }
   }
   if (drawing.inks.in_colour) return;
   for (int row = 1; row <= drawing.row_count(); row += plot.label_step) {
     const Point centre = point(row, 0);
-    if (centre.y > 0) DrawMarker(drawing.canvas, drawn.rank, centre);
+    if (centre.y > 0) DrawMarker(canvas, drawn.rank, centre);
   }
 }
 

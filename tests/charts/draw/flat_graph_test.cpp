@@ -1,3 +1,5 @@
+#include "charts/draw/marker.h"
+#include "charts/draw/palette.h"
 #include "tests/charts/draw/graph_fixture.h"
 
 namespace zarpo::charts {
@@ -103,14 +105,6 @@ TEST_F(FlatGraph, OnAScreenOf200RowsWhatRunsOffTheScaleStaysClearOfTheTextsOverI
   // same graph shows with values well inside the scale, and nothing under the prompt. Below them
   // the values off the scale still stand out over the frame, which begins in row 12.
   setup_.scale_max_specified = 1000;
-  const auto rows = [](int first, int last) {
-    std::vector<std::vector<int>> pixels;
-    for (int y = first; y <= last; ++y) {
-      pixels.emplace_back();
-      for (int x = 0; x < 640; ++x) pixels.back().push_back(Pixel(x, y));
-    }
-    return pixels;
-  };
   const std::vector blank(8, std::vector(640, 0));
   for (const int screen_code : {kScreenCga, kScreenEgaLow}) {
     for (const GraphType type : {GraphType::kLine, GraphType::kBar, GraphType::kArea}) {
@@ -118,11 +112,11 @@ TEST_F(FlatGraph, OnAScreenOf200RowsWhatRunsOffTheScaleStaysClearOfTheTextsOverI
         view_ = {.screen_code = screen_code, .graph_type = type, .legend_pos = pos};
         SetSeries({{400, 400, 400}});
         Draw();
-        const auto low = rows(0, 7), low_gap = rows(8, 11);
+        const auto low = Rows(0, 7), low_gap = Rows(8, 11);
         EXPECT_EQ(low == blank, pos == LegendPos::kNone);
         SetSeries({{5000, 5000, 5000}});
         Draw();
-        const auto high = rows(0, 7);
+        const auto high = Rows(0, 7);
         std::vector<int> differing;
         for (int y = 0; y < 8; ++y) {
           if (high[y] != low[y]) differing.push_back(y);
@@ -130,9 +124,50 @@ TEST_F(FlatGraph, OnAScreenOf200RowsWhatRunsOffTheScaleStaysClearOfTheTextsOverI
         const std::string name = std::to_string(screen_code) + static_cast<char>(type) +
                                  std::to_string(static_cast<int>(pos));
         EXPECT_EQ(differing, std::vector<int>{}) << name;
-        EXPECT_NE(rows(8, 11), low_gap) << name;
+        EXPECT_NE(Rows(8, 11), low_gap) << name;
       }
     }
+  }
+}
+
+TEST_F(FlatGraph, OnAScreenOf200RowsALineNearTheTopIsCutUnderTheTextsNotMoved) {
+  // The frame reaches from 65 to 575 and begins in row 12, so a line at the top of the scale stands
+  // on row 11, and one at 49,500 on row 13: 0.99 of the 168 rows over the foot at 180, or with a
+  // legend at the top of the 160 over 172. Above the line the prompt takes the rows 0 to 7, or the
+  // legend's marker key reaches down to row 8. From the first row under those texts the screen
+  // shows the line where its value puts it, three rows thick with a marker on each row of the
+  // graph, as on a screen where nothing is over it; above that row, what it shows for a line low
+  // down. A line off the scale stands on that first row.
+  view_.screen_code = kScreenCga;
+  view_.graph_type = GraphType::kLine;
+  setup_.scale_max_specified = 50000;
+  constexpr int kLast = 40;
+  const struct {
+    LegendPos pos;
+    int free;  // The first row under the texts.
+    float value;
+    int centre;
+  } kCases[] = {
+      {LegendPos::kTop, 9, 50000, 11},  {LegendPos::kTop, 9, 49500, 13},
+      {LegendPos::kTop, 9, 90000, 9},   {LegendPos::kNone, 8, 50000, 11},
+      {LegendPos::kNone, 8, 49500, 13}, {LegendPos::kNone, 8, 90000, 8},
+  };
+  for (const auto& [pos, free, value, centre] : kCases) {
+    view_.legend_pos = pos;
+    SetSeries({{20000, 20000, 20000}});
+    Draw();
+    const auto texts = Rows(0, free - 1);
+    Canvas canvas;
+    for (const int shift : {-1, 0, 1}) {
+      canvas.DrawLine({65, centre + shift}, {575, centre + shift}, kWhite);
+    }
+    for (const int x : {65, 320, 575}) DrawMarker(canvas, 1, {x, centre});
+    const auto unheld = Rows(free, kLast);
+
+    SetSeries({{value, value, value}});
+    Draw();
+    EXPECT_EQ(RowsChangedFrom(texts, 0), std::vector<int>{}) << value;
+    EXPECT_EQ(RowsChangedFrom(unheld, free), std::vector<int>{}) << value;
   }
 }
 

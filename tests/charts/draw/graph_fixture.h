@@ -53,6 +53,27 @@ class GraphTest : public testing::Test {
 
   static int Pixel(int x, int y) { return Canvas().ReadPixel({x, y}); }
 
+  // The colours of the whole width, row by row, both ends included.
+  static std::vector<std::vector<int>> Rows(int first, int last) {
+    const Canvas canvas;
+    std::vector<std::vector<int>> rows;
+    for (int y = first; y <= last; ++y) {
+      rows.emplace_back();
+      for (int x = 0; x < canvas.width(); ++x) rows.back().push_back(canvas.ReadPixel({x, y}));
+    }
+    return rows;
+  }
+
+  // Those of the rows from `first` down in which the screen now differs from rows taken before.
+  static std::vector<int> RowsChangedFrom(const std::vector<std::vector<int>>& before, int first) {
+    const auto now = Rows(first, first + static_cast<int>(before.size()) - 1);
+    std::vector<int> changed;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      if (now[i] != before[i]) changed.push_back(first + static_cast<int>(i));
+    }
+    return changed;
+  }
+
   static std::vector<Point> PixelsOf(int colour, Area within = {}) {
     const Canvas canvas;
     std::vector<Point> found;

@@ -2,7 +2,12 @@
 #include <filesystem>
 #include <set>
 
+#include "charts/data/printer_code.h"
+#include "charts/draw/marker.h"
+#include "charts/draw/palette.h"
+#include "charts/print/dot_matrix.h"
 #include "charts/print/graph_pass.h"
+#include "charts/print/pcl_raster.h"
 #include "charts/print/print_graph.h"
 #include "charts/print/print_report.h"
 #include "common/text.h"
@@ -179,6 +184,70 @@ TEST(Printing, OnAHalfPageWhatRunsOffTheScaleStaysClearOfTheLegend) {
     ASSERT_FALSE(differing.empty()) << type;
     EXPECT_GE(differing.front(), 10) << type;
     EXPECT_NE(InksOf(Dots(low.begin() + 2, low.begin() + 10)), std::set<int>{}) << type;
+  }
+}
+
+// What the printer makes of the screen as it stands, as one of two graphs on a page.
+Dots PrintedHalfPage(int printer) {
+  const RasterJob job{.printer = PrinterModelOf(printer), .page_style = PageStyle::kTwoToAPage};
+  const auto print = printer == kPrinterLaser ? PrintLaserRaster : PrintBands;
+  std::string bytes;
+  EXPECT_EQ(print(job, ScreenPicture(), Into(bytes)), PrintStatus::kOk);
+  return ReadBack(printer, bytes).pictures.at(0);
+}
+
+TEST(Printing, OnAHalfPageALineNearTheTopIsCutUnderTheLegendNotMoved) {
+  // On both sheets, 200 rows high for the laser and 160 for the 9-pin printer, the frame reaches
+  // from 65 to 575 and begins in row 11, and the legend takes the rows 0 to 9. A line at the top of
+  // the scale stands on row 10, one at 49,500 on row 12 of the laser's sheet and on row 11 of the
+  // other. From row 10 down the page shows the line where its value puts it, three rows thick with
+  // a marker on each row of the graph, as it would with nothing over it; above, what it shows for a
+  // line low down. A line off the scale stands on row 10.
+  constexpr int kFree = 10, kLast = 40;
+  const auto print = [](const Pc& pc, int printer, float value) {
+    Page page(printer);
+    page.setup.page_style = PageStyle::kTwoToAPage;
+    page.setup.scale_max_specified = 50000;
+    page.setup.series[0].legend = {"Cash", "Value"};
+    page.setup.rows = {{1}, {2}, {3}};
+    page.setup.values[1] = {0, value, value, value};
+    page.view = {.graph_type = GraphType::kLine, .legend_pos = LegendPos::kTop};
+    page.PrintGraph();
+    return ReadBack(printer, pc.Printed()).pictures.at(0);
+  };
+  const auto differing = [](const Dots& page, const Dots& other, int first, int last) {
+    std::vector<int> rows;
+    for (int y = first; y <= last; ++y) {
+      if (page.at(y) != other.at(y)) rows.push_back(y);
+    }
+    return rows;
+  };
+  const struct {
+    int printer;
+    float value;
+    int centre;
+  } kCases[] = {
+      {kPrinterLaser, 50000, 10}, {kPrinterLaser, 49500, 12}, {kPrinterLaser, 90000, 10},
+      {kPrinter9Pin, 50000, 10},  {kPrinter9Pin, 49500, 11},  {kPrinter9Pin, 90000, 10},
+  };
+  for (const auto& [printer, value, centre] : kCases) {
+    Dots low, unheld;
+    {
+      const Pc pc;
+      low = print(pc, printer, 20000);
+      // The screen still has the drawing that was printed. The line is drawn over it here.
+      Canvas canvas;
+      for (const int shift : {-1, 0, 1}) {
+        canvas.DrawLine({65, centre + shift}, {575, centre + shift}, kWhite);
+      }
+      for (const int x : {65, 320, 575}) DrawMarker(canvas, 1, {x, centre});
+      unheld = PrintedHalfPage(printer);
+    }
+    const Pc pc;
+    const Dots high = print(pc, printer, value);
+    const std::string name = std::to_string(printer) + ' ' + std::to_string(value);
+    EXPECT_EQ(differing(high, low, 0, kFree - 1), std::vector<int>{}) << name;
+    EXPECT_EQ(differing(high, unheld, kFree, kLast), std::vector<int>{}) << name;
   }
 }
 
