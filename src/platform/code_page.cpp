@@ -29,7 +29,13 @@ void AppendUtf8(std::string& text, char32_t code_point) {
   append(0x80 | (code_point & 0x3F));
 }
 
+}  // namespace
+
 std::optional<char32_t> TakeCodePoint(std::string_view& text) {
+  // The smallest code point that needs so many bytes: anything below it is written too long.
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  constexpr char32_t kLargest = 0x10FFFF, kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF;
+  if (text.empty()) return std::nullopt;
   const auto lead = static_cast<std::uint8_t>(text.front());
   const int ones = std::countl_one(lead);
   const std::size_t length = ones == 0 ? 1 : ones;
@@ -39,11 +45,13 @@ std::optional<char32_t> TakeCodePoint(std::string_view& text) {
     if ((next & 0xC0) != 0x80) return std::nullopt;
     code_point = code_point << 6 | (next & 0x3F);
   }
+  if (code_point < kSmallest[length] || code_point > kLargest ||
+      (code_point >= kFirstSurrogate && code_point <= kLastSurrogate)) {
+    return std::nullopt;
+  }
   text.remove_prefix(length);
   return code_point;
 }
-
-}  // namespace
 
 char32_t GlyphToUnicode(char character) {
   const auto code = static_cast<std::uint8_t>(character);
@@ -66,15 +74,18 @@ std::string TextToUtf8(std::string_view text) {
   return result;
 }
 
-std::optional<char> FromUnicode(char32_t code_point) {
+std::optional<char> TextFromUnicode(char32_t code_point) {
   if (code_point < 0x80) return static_cast<char>(code_point);
-  if (const std::size_t at = kHighGlyphs.find(code_point); at != kHighGlyphs.npos) {
-    return static_cast<char>(kFirstHighGlyph + at);
-  }
-  if (const std::size_t at = kControlGlyphs.find(code_point); at != kControlGlyphs.npos) {
-    return static_cast<char>(at);
-  }
-  return std::nullopt;
+  const std::size_t at = kHighGlyphs.find(code_point);
+  if (at == kHighGlyphs.npos) return std::nullopt;
+  return static_cast<char>(kFirstHighGlyph + at);
+}
+
+std::optional<char> FromUnicode(char32_t code_point) {
+  if (const std::optional<char> character = TextFromUnicode(code_point)) return character;
+  const std::size_t at = kControlGlyphs.find(code_point);
+  if (at == kControlGlyphs.npos) return std::nullopt;
+  return static_cast<char>(at);
 }
 
 std::optional<std::string> FromUtf8(std::string_view text) {

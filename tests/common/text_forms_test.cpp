@@ -64,7 +64,47 @@ TEST(ShownLines, ReadAFileAsItsEditorShowsIt) {
                          "ab\tc\r\n\t\r\n1234567\t8\nx\x1A"
                          "ignored"),
               ElementsAre("ab      c", "        ", "1234567 8", "x"));
-  EXPECT_THAT(ShownLines("ab\xEF\xBB\xBF"), ElementsAre("ab\xEF\xBB\xBF"));
+  EXPECT_THAT(ShownLines("ab\xEF\xBB\xBF"), ElementsAre("ab?"));
+  // A CR alone ends a line too, as a CR LF does; a CR before it does not make it two.
+  EXPECT_THAT(ShownLines("a\rb\r\rc\r\nd\n\re\r"), ElementsAre("a", "b", "", "c", "d", "", "e"));
+}
+
+// In UTF-8, a character is a column and reads as its code page byte; a file is UTF-8 when a byte
+// order mark says so, or when all its bytes above 127 are UTF-8 and there is one at least.
+TEST(ShownLines, ReadUtf8AsTheCodePageAndAnythingElseAsItIs) {
+  const struct {
+    std::string_view file, shown;
+  } cases[] = {
+      {"Vie \xC3\xA9t\xC3\xA9\tx", "Vie \x82t\x82 x"},
+      {"\xEF\xBB\xBFVie \xC3\xA9t\xC3\xA9", "Vie \x82t\x82"},
+      {"\xE2\x95\x90 \xC2\xA0 \xE2\x82\xAC \xE2\x99\xAA \xF0\x9F\x99\x82", "\xCD \xFF ? ? ?"},
+      {"Vie \x82t\x82", "Vie \x82t\x82"},                  // Code page 437.
+      {"\xC3\xA9 \x82", "\xC3\xA9 \x82"},                  // Not all UTF-8: the code page.
+      {"\xC0\xA9 \xED\xA0\x80", "\xC0\xA9 \xED\xA0\x80"},  // Written too long, a surrogate.
+      {"\xEF\xBB\xBF\x82\xC3\xA9", "?\x82"},               // Marked, with a stray byte.
+  };
+  for (const auto& [file, shown] : cases) {
+    EXPECT_THAT(ShownLines(file), testing::ElementsAre(shown)) << file;
+  }
+}
+
+TEST(ShownLines, SayWhereTextFollowsAnEndOfFileMark) {
+  const std::pair<std::string_view, int> cases[] = {
+      {"a\r\nb\r\n\x1A", 0},
+      {"a\r\n\x1A \t\r\n\x1A\x1A\n", 0},
+      {"a", 0},
+      {"a\r\n\x1A"
+       "b",
+       2},
+      {"a\r\nb\x1A\r\nc", 2},
+      {"\x1A"
+       "c",
+       1},
+      {"a\rb\r\x1A\xEF", 3},
+  };
+  for (const auto& [file, line] : cases) {
+    EXPECT_EQ(ReadWrittenText(file).unread_from_line, line) << file;
+  }
 }
 
 TEST(ShownLines, PutACharacterWhereItIsShown) {
@@ -78,9 +118,17 @@ TEST(ShownLines, PutACharacterWhereItIsShown) {
       {"\t\tb", 9, "\t X\tb"}, {"\t\t", 20, "\t\t    X"}, {"abcdefghij\tk", 10, "abcdefghijX\tk"},
   };
   for (const auto& [line, column, written] : cases) {
-    EXPECT_EQ(PutShownCharacter(line, column, 'X'), written) << line << ' ' << column;
-    EXPECT_EQ(ExpandTabs(written).substr(column, 1), "X") << line << ' ' << column;
+    EXPECT_EQ(PutShownCharacter(line, column, 'X', TextEncoding::kCodePage), written)
+        << line << ' ' << column;
+    EXPECT_EQ(ShownLine(written, TextEncoding::kCodePage).substr(column, 1), "X")
+        << line << ' ' << column;
   }
+  // In UTF-8 a character of several bytes is one column, and is replaced whole.
+  EXPECT_EQ(PutShownCharacter("L\xC3\xA4ser          01CS 0", 20, '1', TextEncoding::kUtf8),
+            "L\xC3\xA4ser          01CS 1");
+  EXPECT_EQ(PutShownCharacter("\xC3\xA4\xC3\xA4\xC3\xA4", 1, 'X', TextEncoding::kUtf8),
+            "\xC3\xA4X\xC3\xA4");
+  EXPECT_EQ(PutShownCharacter("\xC3\xA4\tb", 3, 'X', TextEncoding::kUtf8), "\xC3\xA4  X\tb");
 }
 
 TEST(Numbers, HalvesRoundToEvenAndNothingOverflows) {

@@ -90,6 +90,61 @@ screen quotation
   EXPECT_EQ(drives.Get("rfdata\\ratework.db").size(), 450000);
 }
 
+// The proposal menu, and the value table after it, as a way through the graph program leaves them.
+struct Return {
+  std::string menu, table, printed;
+};
+
+Return ReturnFrom(std::string_view adapter, std::string_view graph_keys) {
+  const DrivesFolder drives;
+  drives.InstallSample();
+  const std::string script =
+      "key Enter Enter F8\n" + std::string(graph_keys) + "\nscreen menu\ntype A\nscreen table\n";
+  const ScriptedRun run = RunScript(drives, script, {"--adapter", std::string(adapter), "KZSHELL"});
+  EXPECT_EQ(run.status, kStatusStillWaiting) << run.error_output;
+  return {run.captures.at("menu"), run.captures.at("table"), drives.Printed()};
+}
+
+// The text adapter draws its chart on the text screen, which the next program draws over.
+TEST(Walk, PrintingLeavesAsCleanAScreenAsEscDoes) {
+  for (const char* adapter : {"text", "vga"}) {
+    const Return shown = ReturnFrom(adapter, "type D\nkey Esc");
+    ASSERT_THAT(shown.menu, HasSubstr("PRINT/DISPLAY MENU")) << adapter;
+    ASSERT_THAT(shown.table, HasSubstr("250,000")) << adapter;
+    // A graph printed at once, the graph shown, and the tabular report shown.
+    for (const char* keys : {"type E", "type D\nkey F6", "type D\nkey F5 F6"}) {
+      const Return printed = ReturnFrom(adapter, keys);
+      EXPECT_THAT(printed.printed, HasSubstr("QUORVELANDINE INSURANCE COMPANY"))
+          << adapter << ", " << keys;
+      EXPECT_EQ(printed.menu, shown.menu) << adapter << ", " << keys;
+      EXPECT_EQ(printed.table, shown.table) << adapter << ", " << keys;
+    }
+  }
+}
+
+TEST(Walk, APrinterThatIsNotReadyIsStillReported) {
+  const DrivesFolder drives;
+  drives.InstallSample();
+  const ScriptedRun run = RunScript(
+      drives, R"(
+key Enter Enter F8
+type E
+screen printing
+key Esc
+type D
+key F6
+screen printing-shown
+key Esc
+screen menu
+)",
+      {"--adapter", "text", "--printer", drives.root() / "missing" / "LPT1.PRN", "KZSHELL"});
+  ASSERT_EQ(run.status, kStatusStillWaiting) << run.error_output;
+  for (const char* screen : {"printing", "printing-shown"}) {
+    EXPECT_THAT(run.captures.at(screen), HasSubstr("WARNING:  PRINTER IS NOT READY.")) << screen;
+  }
+  EXPECT_THAT(run.captures.at("menu"), HasSubstr("PRINT/DISPLAY MENU"));
+}
+
 TEST(Walk, ANewClientShowsNothingOfTheLastOne) {
   const auto print_after = [](const std::string& first_client) {
     const DrivesFolder drives;

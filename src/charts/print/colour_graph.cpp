@@ -77,13 +77,16 @@ void ShowPrintStatus(PrintStatus status) {
 
 }  // namespace
 
-void PrintColorLayers(PrintJob& job) {
+bool PrintColorLayers(PrintJob& job) {
   if (job.printer.family == PrinterFamily::kInkJet) {
     PrintPlanes(job);
-  } else if (const PrintStatus status = PrintSeriesLayers(job); status != PrintStatus::kOk) {
-    // A printer that has failed gets its own message when the job is finished.
-    if (job.channel.Flush()) ShowPrintStatus(status);
+    return true;
   }
+  const PrintStatus status = PrintSeriesLayers(job);
+  if (status == PrintStatus::kOk) return true;
+  // A printer that has failed gets its own message when the job is finished.
+  if (job.channel.Flush()) ShowPrintStatus(status);
+  return false;
 }
 
 }  // namespace zarpo::charts

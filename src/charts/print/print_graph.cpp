@@ -71,24 +71,26 @@ void PrintAsDrawn(PrintJob& job) {
   PrintJob job{source, view, progress};
   if (progress.printed_graphs == 1) ResetPrinter(job);
   PrintPageHead(job);
+  bool whole_graph = true;
   if (!job.stopped) {
     if (in_layers) {
-      PrintColorLayers(job);
+      whole_graph = PrintColorLayers(job);
     } else {
       PrintAsDrawn(job);
     }
     PrintPageEnd(job);
   }
-  return FinishJob(job);
+  return FinishJob(job) && whole_graph;
 }
 
 }  // namespace
 
-void PrintGraphPage(const ReportSource& source, const View& view, PrintProgress& progress) {
+bool PrintGraphPage(const ReportSource& source, const View& view, PrintProgress& progress) {
   const int copies = source.settings.print_mode == PrintMode::kColour ? 1 : source.settings.copies;
   for (int copy = 0; copy < copies; ++copy) {
-    if (!PrintCopy(source, view, progress)) return;
+    if (!PrintCopy(source, view, progress)) return false;
   }
+  return true;
 }
 
 }  // namespace zarpo::charts

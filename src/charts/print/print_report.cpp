@@ -16,8 +16,8 @@ void StartPage(PrintJob& job) {
 
 }  // namespace
 
-void PrintReport(const ReportSource& source, const View& view, PrintProgress& progress) {
-  if (!CheckPrinterReady(source.settings)) return;
+bool PrintReport(const ReportSource& source, const View& view, PrintProgress& progress) {
+  if (!CheckPrinterReady(source.settings)) return false;
   FillRect(kWaitIndicator, {' ', source.settings.text_colours.top_line});
   PrintJob job{source, view, progress};
   ResetPrinter(job);
@@ -32,7 +32,7 @@ void PrintReport(const ReportSource& source, const View& view, PrintProgress& pr
     PrintLine(job, ReportRow(source, row));
   }
   PrintPageEnd(job);
-  FinishJob(job);
+  return FinishJob(job);
 }
 
 }  // namespace zarpo::charts

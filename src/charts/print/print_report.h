@@ -7,6 +7,8 @@
 
 namespace zarpo::charts {
 
-void PrintReport(const ReportSource& source, const View& view, PrintProgress& progress);
+// False when the report was not printed in full: a notice on the screen then says why.
+[[nodiscard]] bool PrintReport(const ReportSource& source, const View& view,
+                               PrintProgress& progress);
 
 }  // namespace zarpo::charts

@@ -14,6 +14,7 @@ struct ViewState {
   RequestMode mode = RequestMode::kShowGraph;
   View view;
   bool drawn_in_colour = false;  // The last graph on the screen.
+  bool print_notice = false;     // What went wrong with the last page printed is on the screen.
   PrintProgress progress;
 };
 

@@ -76,10 +76,10 @@ Key RunPass(const Startup& startup, const GraphSetup& setup, ViewState& state) {
       ++state.progress.printed_graphs;
       return ShowReport(source);
     case RequestMode::kPrintGraph:
-      PrintGraphPage(source, state.view, state.progress);
+      state.print_notice = !PrintGraphPage(source, state.view, state.progress);
       break;
     case RequestMode::kPrintReport:
-      PrintReport(source, state.view, state.progress);
+      state.print_notice = !PrintReport(source, state.view, state.progress);
       break;
   }
   // Half a page is waiting for the next graph.
@@ -124,10 +124,9 @@ bool ViewGraphs(const Startup& startup) {
     const GraphOrder order = ReadReportDefinition(startup.reports, number, setup.definition, files);
     if (!OpenGraph(startup, order, files, setup, state.view)) return false;
   }
-  // The next program draws over what it finds. What printing has left there is a notice to be read.
-  if (state.mode == RequestMode::kShowGraph || state.mode == RequestMode::kShowReport) {
-    SetVideoMode(VideoMode::kText);
-  }
+  // The next program draws over what it finds: whatever was drawn, on the screen or for the paper,
+  // goes. A notice of the printing's trouble stays there to be read.
+  if (!state.print_notice) SetVideoMode(VideoMode::kText);
   return true;
 }
 

@@ -19,31 +19,15 @@ struct WrittenLine {
   std::size_t offset;
 };
 
-std::vector<WrittenLine> WrittenLines(std::string_view bytes) {
+std::vector<WrittenLine> WrittenLines(std::string_view bytes, const WrittenText& text) {
   std::vector<WrittenLine> lines;
-  for (const std::string_view line : SplitLines(WithoutByteOrderMark(bytes))) {
+  for (const std::string_view line : text.lines) {
     lines.push_back({line, static_cast<std::size_t>(line.data() - bytes.data())});
   }
   return lines;
 }
 
-// One for each line: what `decode` makes of it as it is shown, with the columns that it lacks read
-// as blanks. What stands after the last field is not read.
-template <typename Decode>
-auto DecodeLines(const std::vector<WrittenLine>& lines, const ListFormat& list, Decode decode) {
-  ListLines<decltype(decode(std::declval<ByteReader&>()))> records;
-  for (const WrittenLine& line : lines) {
-    const std::string shown = ExpandTabs(line.text);
-    if (Length(shown) < list.naming_width) {
-      records.emplace_back();
-      continue;
-    }
-    const std::string padded = FitLeft(shown, list.width);
-    ByteReader in(padded);
-    records.push_back(decode(in));
-  }
-  return records;
-}
+bool IsBlank(std::string_view shown) { return TrimLeft(shown).empty(); }
 
 CategoryLine DecodeCategory(ByteReader& in) { return {in.Text(2), in.Text(10)}; }
 
@@ -56,23 +40,68 @@ PrinterLine DecodePrinter(ByteReader& in) {
           in.Char() == kChosenMark};
 }
 
-}  // namespace
+// Why a record that its line is long enough for is not one after all; nothing when it is.
+std::string_view FaultOf(const CategoryLine&) { return {}; }
 
-ListLines<CategoryLine> DecodeCategories(std::string_view bytes) {
-  return DecodeLines(WrittenLines(bytes), kCategoryList, DecodeCategory);
+std::string_view FaultOf(const ProductLine& product) {
+  return product.name.empty() ? "the product's name is blank" : std::string_view();
 }
 
-ListLines<ProductLine> DecodeProducts(std::string_view bytes) {
-  return DecodeLines(WrittenLines(bytes), kProductList, DecodeProduct);
+// One or two digits, the one with a blank beside it.
+bool IsTypeCode(std::string_view code) {
+  return (IsDigit(code[0]) && (IsDigit(code[1]) || code[1] == ' ')) ||
+         (code[0] == ' ' && IsDigit(code[1]));
+}
+
+std::string_view FaultOf(const PrinterLine& printer) {
+  return IsTypeCode(printer.type_code) ? std::string_view() : "the printer's type is not a number";
+}
+
+// One for each line: what `decode` makes of it as it is shown, with the columns that it lacks read
+// as blanks. What stands after the last field is not read.
+template <typename Decode>
+auto DecodeLines(const WrittenText& text, const ListFormat& format, Decode decode) {
+  List<decltype(decode(std::declval<ByteReader&>()))> list;
+  list.notes.unread_from_line = text.unread_from_line;
+  for (const std::string_view line : text.lines) {
+    const std::string shown = ShownLine(line, text.encoding);
+    list.lines.emplace_back();
+    const int number = static_cast<int>(list.lines.size());
+    if (IsBlank(shown)) continue;
+    if (Length(shown) < format.naming_width) {
+      list.notes.skipped.push_back({number, "it ends before " + std::string(format.names)});
+      continue;
+    }
+    const std::string padded = FitLeft(shown, format.width);
+    ByteReader in(padded);
+    auto record = decode(in);
+    if (const std::string_view fault = FaultOf(record); !fault.empty()) {
+      list.notes.skipped.push_back({number, std::string(fault)});
+      continue;
+    }
+    list.lines.back() = std::move(record);
+  }
+  return list;
+}
+
+}  // namespace
+
+List<CategoryLine> DecodeCategories(std::string_view bytes) {
+  return DecodeLines(ReadWrittenText(bytes), kCategoryList, DecodeCategory);
+}
+
+List<ProductLine> DecodeProducts(std::string_view bytes) {
+  return DecodeLines(ReadWrittenText(bytes), kProductList, DecodeProduct);
 }
 
 PrinterFile DecodePrinters(std::string_view bytes) {
-  const std::vector<WrittenLine> lines = WrittenLines(bytes);
-  ListLines<PrinterLine> printers = DecodeLines(lines, kPrinterList, DecodePrinter);
-  PrinterFile file{std::string(bytes), {}, SkippedLines(printers)};
-  for (std::size_t line = 0; line < printers.size(); ++line) {
-    if (!printers[line]) continue;
-    file.lines.push_back(std::move(*printers[line]));
+  const WrittenText text = ReadWrittenText(bytes);
+  const std::vector<WrittenLine> lines = WrittenLines(bytes, text);
+  List<PrinterLine> printers = DecodeLines(text, kPrinterList, DecodePrinter);
+  PrinterFile file{std::string(bytes), text.encoding, {}, std::move(printers.notes)};
+  for (std::size_t line = 0; line < printers.lines.size(); ++line) {
+    if (!printers.lines[line]) continue;
+    file.lines.push_back(std::move(*printers.lines[line]));
     file.lines.back().offset = lines[line].offset;
     file.lines.back().size = lines[line].text.size();
   }
@@ -85,10 +114,14 @@ std::string SkippedLineText(std::string_view file, int line, std::string_view wh
       .append("....");
 }
 
-void NoteSkippedLines(const LogFile& log, const ListFormat& list, const std::vector<int>& lines) {
-  for (const int line : lines) {
-    log.Write(SkippedLineText(list.file, line, "it ends before " + std::string(list.names)));
+void NoteSkippedLines(const LogFile& log, const ListFormat& list, const ListNotes& notes) {
+  const std::string_view file = list.file;
+  for (const SkippedLine& line : notes.skipped) {
+    log.Write(SkippedLineText(file, line.number, line.why));
   }
+  if (notes.unread_from_line == 0) return;
+  log.Write(Format("Skipped what follows the end-of-file mark in line %d of %.*s....",
+                   notes.unread_from_line, static_cast<int>(file.size()), file.data()));
 }
 
 // Each line that holds a printer gets its mark where the editor shows it; every other byte stays.
@@ -98,8 +131,8 @@ std::string EncodePrinters(const PrinterFile& file) {
   for (const PrinterLine& printer : file.lines) {
     const std::string_view line = std::string_view(file.bytes).substr(printer.offset, printer.size);
     bytes.append(file.bytes, copied, printer.offset - copied)
-        .append(
-            PutShownCharacter(line, kPrinterMarkColumn, printer.chosen ? kChosenMark : kOtherMark));
+        .append(PutShownCharacter(line, kPrinterMarkColumn,
+                                  printer.chosen ? kChosenMark : kOtherMark, file.encoding));
     copied = printer.offset + printer.size;
   }
   return bytes.append(file.bytes, copied);

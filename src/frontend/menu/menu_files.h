@@ -1,7 +1,7 @@
 // The installed lists of categories, products and printers: one record a line, in fixed columns,
 // read as the user's editor shows them. A line's length affects that line alone: the columns that
-// it lacks read as blanks, and only a line too short to say what it names is skipped. The last
-// line needs no line end.
+// it lacks read as blanks, and only a line too short to say what it names is skipped. A line that
+// shows nothing is passed over. The last line needs no line end.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/screen_config.h"
+#include "common/shown_lines.h"
 #include "platform/files.h"
 
 namespace zarpo::frontend::menu {
@@ -48,36 +49,53 @@ inline constexpr ListFormat kCategoryList{kCategoryFile, 12, 2, "the category's 
 inline constexpr ListFormat kProductList{kProductFile, 86, 3, "the product's name"};
 inline constexpr ListFormat kPrinterList{kPrinterFile, 21, 16, "the printer's type"};
 
+// A line that shows text but names no record, and why.
+struct SkippedLine {
+  int number;  // From 1.
+  std::string why;
+};
+
+// What the log is to say of a list's lines. A line that shows nothing holds nothing to lose.
+struct ListNotes {
+  std::vector<SkippedLine> skipped;
+  int unread_from_line = 0;  // The line of an end-of-file mark that text follows, or 0.
+};
+
 // One for each line of a list, so that a product's index stays its line's; nothing for a line
 // that names no record.
 template <typename Record>
-using ListLines = std::vector<std::optional<Record>>;
+struct List {
+  std::vector<std::optional<Record>> lines;
+  ListNotes notes;
+};
 
-// The numbers, from 1, of the lines that name no record.
+// Only the first so many lines are read, and noted.
 template <typename Record>
-std::vector<int> SkippedLines(const ListLines<Record>& lines) {
-  std::vector<int> skipped;
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    if (!lines[line]) skipped.push_back(static_cast<int>(line) + 1);
-  }
-  return skipped;
+void KeepFirstLines(List<Record>& list, std::size_t count) {
+  if (list.lines.size() <= count) return;
+  list.lines.resize(count);
+  std::erase_if(list.notes.skipped, [&](const SkippedLine& line) {
+    return static_cast<std::size_t>(line.number) > count;
+  });
+  list.notes.unread_from_line = 0;
 }
 
 // The printer list as the file holds it, so that rewriting it changes nothing but the marks.
 struct PrinterFile {
   std::string bytes;
+  TextEncoding encoding = TextEncoding::kCodePage;
   std::vector<PrinterLine> lines;  // Those that hold a printer, in file order.
-  std::vector<int> skipped;        // The numbers of the others.
+  ListNotes notes;
 };
 
-ListLines<CategoryLine> DecodeCategories(std::string_view bytes);
-ListLines<ProductLine> DecodeProducts(std::string_view bytes);
+List<CategoryLine> DecodeCategories(std::string_view bytes);
+List<ProductLine> DecodeProducts(std::string_view bytes);
 PrinterFile DecodePrinters(std::string_view bytes);
 
 // "Skipped line 3 of SYSCTL\PRINTER.CTL: ..." and why.
 std::string SkippedLineText(std::string_view file, int line, std::string_view why);
 
-void NoteSkippedLines(const LogFile& log, const ListFormat& list, const std::vector<int>& lines);
+void NoteSkippedLines(const LogFile& log, const ListFormat& list, const ListNotes& notes);
 
 // The file with the printers' marks as they are now.
 std::string EncodePrinters(const PrinterFile& file);

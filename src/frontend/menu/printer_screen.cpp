@@ -39,7 +39,7 @@ int ListedCount(const PrinterList& printers) {
 void LoadPrinterList(PrinterList& printers, const LogFile& log) {
   if (const FileContents file = ReadFile(kPrinterFile)) {
     printers.file = DecodePrinters(file.bytes);
-    NoteSkippedLines(log, kPrinterList, printers.file.skipped);
+    NoteSkippedLines(log, kPrinterList, printers.file.notes);
   } else {
     log.Write(kNoPrinterFileText);
   }

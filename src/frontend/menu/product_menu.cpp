@@ -22,7 +22,7 @@ enum Choice { kEmptyCategory = -1, kExit = -2, kAgentInfo = -3, kMonitor = -4, k
 struct Catalogue {
   int failure = 0;  // The exit code, when a file could not be read.
   std::vector<CategoryLine> categories;
-  std::vector<std::optional<ProductLine>> products;  // One for each line, in file order.
+  List<ProductLine> products;
 };
 
 int ReportNoMemory(const LogFile& log) {
@@ -46,16 +46,16 @@ void SettleMonitorType(Settings& settings, const Arguments& arguments) {
 
 // Up to the tenth category: the lines after it are not read.
 std::vector<CategoryLine> ReadCategories(std::string_view bytes, const LogFile& log) {
-  ListLines<CategoryLine> lines = DecodeCategories(bytes);
+  List<CategoryLine> list = DecodeCategories(bytes);
   std::vector<CategoryLine> categories;
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    if (!lines[line]) continue;
-    categories.push_back(std::move(*lines[line]));
+  for (std::size_t line = 0; line < list.lines.size(); ++line) {
+    if (!list.lines[line]) continue;
+    categories.push_back(std::move(*list.lines[line]));
     if (std::ssize(categories) < kMostCategories) continue;
-    lines.resize(line + 1);
+    KeepFirstLines(list, line + 1);
     break;
   }
-  NoteSkippedLines(log, kCategoryList, SkippedLines(lines));
+  NoteSkippedLines(log, kCategoryList, list.notes);
   return categories;
 }
 
@@ -77,11 +77,11 @@ Catalogue LoadCatalogue(const LogFile& log) {
     return {failure.exit_code};
   }
   Catalogue catalogue{0, ReadCategories(categories.bytes, log), DecodeProducts(products.bytes)};
-  if (std::ssize(catalogue.products) > kMostProducts) {
+  if (std::ssize(catalogue.products.lines) > kMostProducts) {
     log.Write(Format("Skipped the products after the first %d....", kMostProducts));
-    catalogue.products.resize(kMostProducts);
+    KeepFirstLines(catalogue.products, kMostProducts);
   }
-  NoteSkippedLines(log, kProductList, SkippedLines(catalogue.products));
+  NoteSkippedLines(log, kProductList, catalogue.products.notes);
   return catalogue;
 }
 
@@ -90,9 +90,10 @@ void AddProducts(BarMenu& menu, const Catalogue& catalogue, const LogFile& log) 
   for (const CategoryLine& category : categories) {
     BarMenuAddItem(menu, {.text = category.text, .value = kEmptyCategory});
   }
-  for (int index = 0; index < std::ssize(catalogue.products); ++index) {
-    if (!catalogue.products[index]) continue;
-    const ProductLine& product = *catalogue.products[index];
+  const std::vector<std::optional<ProductLine>>& products = catalogue.products.lines;
+  for (int index = 0; index < std::ssize(products); ++index) {
+    if (!products[index]) continue;
+    const ProductLine& product = *products[index];
     const auto category = std::ranges::find(categories, product.category, &CategoryLine::code);
     if (category == categories.end()) {
       log.Write(
@@ -173,7 +174,7 @@ int RunProductMenu(const Arguments& arguments) {
   const std::optional<int> product = ChooseProduct(catalogue, setup, link->attr_table);
   if (!product) return KitExit(EXIT_QUIT);
   link->product_name = {};
-  std::ranges::copy(catalogue.products[*product]->name, link->product_name.begin());
+  std::ranges::copy(catalogue.products.lines[*product]->name, link->product_name.begin());
   return EXIT_PRODUCT_BASE + *product;
 }
 

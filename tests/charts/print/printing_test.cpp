@@ -54,7 +54,7 @@ struct Page {
     setup.values[1] = {0, 300, 700};
     setup.footer_lines[0] = "The end";
   }
-  void PrintGraph() { PrintGraphPage({settings, data, setup, kTestDate}, view, progress); }
+  bool PrintGraph() { return PrintGraphPage({settings, data, setup, kTestDate}, view, progress); }
 
   Settings settings;
   ChartData data;
@@ -118,7 +118,7 @@ TEST(Printing, ThePaperShowsWhatWasDrawn) {
        {std::pair{3, Placement{1, 2}}, {5, {1, 2}}, {7, {2, 2, 100}}, {8, {2, 2, 100}}}) {
     const Pc pc;
     Page page(printer);
-    page.PrintGraph();
+    EXPECT_TRUE(page.PrintGraph());
     const Bitmap screen = ScreenPicture();
     EXPECT_FALSE(screen == Bitmap(640, 480));
     EXPECT_TRUE(Shows(ReadBack(printer, pc.Printed()).pictures.at(0), screen, placement))
@@ -280,9 +280,10 @@ TEST(Printing, ARibbonGetsALayerForEachSeriesOnThePortOfThePage) {
 }
 
 TEST(Printing, TheCharacterChartIsPrintedAsTextEvenInColour) {
-  ChartRun run(Adapter::kMda);
-  run.SetSetting(8, "C");
-  const std::string paper = Print(run, 6).outline;
+  const Pc pc(Adapter::kMda);
+  Page page(6, PrintMode::kColour);
+  page.view.screen_code = kScreenCharacters;
+  EXPECT_TRUE(page.PrintGraph());
   std::string rows;
   for (int row = 0; row < kScreenRows; ++row) {
     for (int column = 0; column < kScreenColumns; ++column)
@@ -290,7 +291,8 @@ TEST(Printing, TheCharacterChartIsPrintedAsTextEvenInColour) {
     rows += kLineEnd;
   }
   EXPECT_THAT(rows, HasSubstr("##="));
-  EXPECT_THAT(paper, EndsWith("First\r\n\r\n\r\n" + rows + "\r\n\f"));
+  EXPECT_THAT(pc.Printed(),
+              EndsWith(kCompanyLine + "\r\n\r\n" + rows + Blanks(19) + "The end\r\n\r\n\f"));
 }
 
 TEST(Printing, ATextPrinterGetsTheTextsOfAGraphicsScreen) {
@@ -306,6 +308,7 @@ TEST(Printing, ThePlotterRunsBeforeThePageIsPrinted) {
   EXPECT_EQ(run.Get("LS\\SEEN"), "2,\"L\"\r\n4,1\r\n13,2\r\n");
 }
 
+// What the screen says at the end is left for the next program.
 TEST(Printing, APrinterThatIsNotReadyCanBeCancelledOrFails) {
   ChartRun run;
   run.SetValues(
@@ -317,12 +320,14 @@ TEST(Printing, APrinterThatIsNotReadyCanBeCancelledOrFails) {
     EXPECT_THAT(ScreenText(), HasSubstr("PRINTER IS NOT READY"));
     run.Press("Esc");
     EXPECT_EQ(run.ExitCode(), 0);
+    EXPECT_THAT(ScreenText(), HasSubstr("PRINTER IS NOT READY"));
 
     run.Begin(mode, 1);
     run.Type("I");
     EXPECT_THAT(ScreenText(), HasSubstr("CANNOT WRITE TO LPT1:"));
     run.Press("Enter");
     EXPECT_EQ(run.ExitCode(), 0) << "The next definition must not be tried";
+    EXPECT_THAT(ScreenText(), HasSubstr("CANNOT WRITE TO LPT1:"));
   }
 }
 
@@ -331,7 +336,7 @@ TEST(Printing, EscEjectsThePageAndEndsTheRun) {
   Page page(6);
   page.settings.copies = 2;
   pc.Press("Enter Enter Esc");
-  page.PrintGraph();
+  EXPECT_FALSE(page.PrintGraph());
   EXPECT_THAT(ReadBack(6, pc.Printed()).outline,
               EndsWith("\033*r1A" + Times(2, "\033*b80W<80>") + "\033*rB\f\033E"));
   EXPECT_EQ(ScreenText({9, 26, 1, 27}), "PRINTING TERMINATED BY USER\n");
@@ -345,7 +350,8 @@ TEST(Printing, EscInAHeadingStopsAReport) {
   page.setup.titles = {"One", "Two"};
   page.settings.title_styles[0].size = 1;
   pc.Press("Esc");
-  PrintReport({page.settings, page.data, page.setup, kTestDate}, page.view, page.progress);
+  EXPECT_FALSE(
+      PrintReport({page.settings, page.data, page.setup, kTestDate}, page.view, page.progress));
   EXPECT_EQ(pc.Printed(), "\033@" + kCompanyLine + "\f\033@");
 }
 
@@ -354,14 +360,12 @@ TEST(Printing, EscDuringTheLayersCostsOnlyTheGraph) {
   // A key is looked for after each of the 60 bands of a layer.
   pc.Type(Repeat('x', 70));
   pc.Press("Esc");
-  pc.Start([] {
-    Page(5, PrintMode::kColour).PrintGraph();
-    return 0;
-  });
+  pc.Start([] { return Page(5, PrintMode::kColour).PrintGraph() ? 0 : 1; });
   EXPECT_EQ(ScreenText({12, 21, 2, 25}),
             "PRINTING HALTED BY [ESC] \n"
             "PRESS ANY KEY TO CONTINUE\n");
   pc.Press("Enter");
+  EXPECT_EQ(pc.ExitCode(), 1) << "The halt is said on the screen";
   EXPECT_EQ(pc.Printed(), "\033@" + kCompanyLine + "\r\n\r\n" + Blanks(19) + "The end\r\n\r\n\f");
 }
 
