@@ -212,7 +212,7 @@ TEST(Printing, OnAHalfPageALineNearTheTopIsCutUnderTheLegendNotMoved) {
     page.setup.rows = {{1}, {2}, {3}};
     page.setup.values[1] = {0, value, value, value};
     page.view = {.graph_type = GraphType::kLine, .legend_pos = LegendPos::kTop};
-    page.PrintGraph();
+    EXPECT_TRUE(page.PrintGraph());
     return ReadBack(printer, pc.Printed()).pictures.at(0);
   };
   const auto differing = [](const Dots& page, const Dots& other, int first, int last) {
